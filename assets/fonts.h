@@ -1,0 +1,20 @@
+// The program's fonts. The window designs name "MS Sans Serif" and "System",
+// neither of which exists on Linux; both are drawn with Liberation Sans, the
+// packaged sans-serif face whose widths match them closest, at the same
+// point size and weight, so every caption fits the control it was made for.
+#pragma once
+
+#include <QFont>
+
+namespace assets {
+
+// The face that stands in for the design's faces.
+inline constexpr const char *SansFace = "Liberation Sans";
+
+// "MS Sans Serif" at `pointSize` (8.25 or 9.75 in the designs).
+QFont msSansSerif(qreal pointSize, bool bold = true, bool italic = false);
+
+// "System" 9.75 pt bold: the about window's own font.
+QFont systemFont();
+
+} // namespace assets
