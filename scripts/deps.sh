@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, whatever of the given groups' Debian packages is
+# missing. Groups: build (compiler, CMake, Qt 6, the font), x11 (Xvfb and the
+# tools that drive the real window), package (the .deb checks).
+# Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+declare -A groups=(
+    [build]="g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2"
+    [x11]="xvfb xauth xdotool x11-utils dbus libx11-dev libxdamage-dev libxfixes-dev libxres-dev"
+    [package]="dpkg-dev file desktop-file-utils appstream binutils"
+)
+
+wanted=()
+for g in "${@:-build}"; do
+    [ -n "${groups[$g]:-}" ] || { echo "deps.sh: unknown group $g" >&2; exit 2; }
+    # shellcheck disable=SC2206  # the list is meant to split
+    wanted+=(${groups[$g]})
+done
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test,
+# headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build x11
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON
+cmake --build build --parallel "$(nproc)"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
