@@ -1,0 +1,374 @@
+// Whole matches played through the window's real widgets: Start, clicks on
+// the cells, the computer's replies, every kind of result with its message,
+// counter and pictures, and the states of the controls in between.
+#include "window_fixture.h"
+
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <QTest>
+
+using testwindow::Window;
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+
+enum class First { Human, Computer };
+
+void choose(const Window &w, First first, int level)
+{
+    w.click(w.button(first == First::Human ? "Primo(2)" : "Primo(1)"));
+    w.click(w.button(qPrintable(QStringLiteral("Brain(%1)").arg(level))));
+}
+
+bool choicesEnabled(const Window &w)
+{
+    for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"})
+        if (!w.button(name)->isEnabled())
+            return false;
+    return true;
+}
+
+bool choicesDisabled(const Window &w)
+{
+    for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"})
+        if (w.button(name)->isEnabled())
+            return false;
+    return true;
+}
+
+int enabledCells(const Window &w)
+{
+    int n = 0;
+    for (int i = 1; i <= 9; ++i)
+        n += w.cell(i)->isEnabled() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestMatchFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matches_data();
+    void matches();
+    void startStates();
+    void ignoredClicks();
+    void startAbandonsMatch();
+    void countsInARow();
+    void newChoicesTakeEffectAtStart();
+    void accessKeys();
+    void endingTheProgram();
+    void counterStopsAtItsLimit();
+};
+
+void TestMatchFlow::matches_data()
+{
+    QTest::addColumn<First>("first");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("draws");    // the computer's chance cells, in order
+    QTest::addColumn<QString>("clicks");   // the human's cells, in order
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("pictures");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("counters"); // PC, PU, PP
+
+    // Ended matches.
+    QTest::newRow("human wins, no reply") << First::Human << 4 << "45" << "123"
+        << "OOO/XX./..." << "FFF/XX./..." << "You win, human being!" << Blue << "0,1,0";
+    QTest::newRow("computer wins at Forward") << First::Computer << 3 << "12" << "45"
+        << "XXX/OO./..." << "VVV/II./..." << "I win, the computer!" << Red << "1,0,0";
+    QTest::newRow("Umpire completes its line before blocking") << First::Human << 1 << "1" << "532"
+        << "XOO/XO./X.." << "VII/VI./V.." << "I win, the computer!" << Red << "1,0,0";
+    QTest::newRow("an X off the line keeps its picture") << First::Computer << 4 << "1549" << "236"
+        << "XOO/XXO/..X" << "VII/XVI/..V" << "I win, the computer!" << Red << "1,0,0";
+    QTest::newRow("draw on the fifth O") << First::Human << 4 << "2576" << "14389"
+        << "OXO/OXX/XOO" << "OXO/OXX/XOO" << "Parity!" << Green << "0,0,1";
+    QTest::newRow("the computer's fifth X fills the board") << First::Computer << 4 << "13489" << "2576"
+        << "XOX/XOO/OXX" << "XOX/XOO/OXX" << "Parity!" << Green << "0,0,1";
+    QTest::newRow("full board with two lines is a win") << First::Human << 4 << "1379" << "28465"
+        << "XOX/OOO/XOX" << "XOX/FFF/XOX" << "You win, human being!" << Blue << "0,1,0";
+
+    // Running matches: the computer's reply at each level, either side first.
+    // O holds 1 and 2 and threatens 3; X has no line of its own to complete.
+    QTest::newRow("human first, Umpire blocks") << First::Human << 1 << "5" << "12"
+        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0";
+    QTest::newRow("human first, Defender blocks") << First::Human << 2 << "5" << "12"
+        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0";
+    QTest::newRow("human first, Forward plays by chance") << First::Human << 3 << "59" << "12"
+        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0";
+    QTest::newRow("human first, Football plays by chance") << First::Human << 4 << "59" << "12"
+        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0";
+    QTest::newRow("computer first, Umpire blocks") << First::Computer << 1 << "59" << "12"
+        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0";
+    QTest::newRow("computer first, Defender blocks") << First::Computer << 2 << "59" << "12"
+        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0";
+    QTest::newRow("computer first, Forward plays by chance") << First::Computer << 3 << "597" << "12"
+        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0";
+    QTest::newRow("computer first, Football plays by chance") << First::Computer << 4 << "597" << "12"
+        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0";
+}
+
+void TestMatchFlow::matches()
+{
+    QFETCH(First, first);
+    QFETCH(int, level);
+    QFETCH(QString, draws);
+    QFETCH(QString, clicks);
+
+    Window w;
+    w.random->script = draws.toStdString();
+    choose(w, first, level);
+    w.start();
+    w.clickCells(clicks.toStdString());
+
+    QFETCH(QString, board);
+    QFETCH(QString, pictures);
+    QFETCH(QString, message);
+    QFETCH(QColor, color);
+    QFETCH(QString, counters);
+    QCOMPARE(w.boardText(), board);
+    QCOMPARE(w.pictureText(), pictures);
+    QCOMPARE(w.label("Messaggio")->text(), message);
+    QCOMPARE(w.messageColor(), color);
+    QCOMPARE(w.counters(), counters);
+    QCOMPARE(w.random->next, w.random->script.size());
+    QCOMPARE(w.random->overrun, 0);
+
+    const bool ended = message != QLatin1String("Go!");
+    QCOMPARE(w.main.gameOver(), ended);
+    QCOMPARE(enabledCells(w), ended ? 0 : 9);
+    QVERIFY(ended ? choicesEnabled(w) : choicesDisabled(w));
+}
+
+void TestMatchFlow::startStates()
+{
+    Window w;
+    // No match yet: empty, locked cells; choices and buttons usable.
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../..."));
+    QCOMPARE(enabledCells(w), 0);
+    QVERIFY(choicesEnabled(w));
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Match!"));
+
+    // Human first: an empty board and nothing placed until a click.
+    w.start();
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../..."));
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(w.messageColor(), Blue);
+    QCOMPARE(enabledCells(w), 9);
+    QVERIFY(choicesDisabled(w));
+    QVERIFY(w.button("btnInizio")->isEnabled());
+    QVERIFY(w.button("btnOK")->isEnabled());
+    QCOMPARE(w.random->reseeds, 0);
+
+    // Computer first: exactly one X when Start returns, drawn by chance.
+    Window c;
+    c.random->script = "7";
+    choose(c, First::Computer, 1);
+    c.start();
+    QCOMPARE(c.boardText(), QStringLiteral(".../.../X.."));
+    QCOMPARE(c.pictureText(), QStringLiteral(".../.../X.."));
+    QCOMPARE(c.random->reseeds, 1);
+}
+
+void TestMatchFlow::ignoredClicks()
+{
+    Window w;
+    w.random->script = "5";
+    // Before the first Start the cells take no click.
+    w.clickCells("159");
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../..."));
+
+    choose(w, First::Human, 4);
+    w.start();
+    w.clickCell(1);
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+    // Occupied cells: no change and no computer move.
+    w.clickCells("15");
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+    QCOMPARE(w.random->next, std::size_t(1));
+    QCOMPARE(w.random->overrun, 0);
+
+    // A press on one cell released over another is no click.
+    QTest::mousePress(w.cell(2), Qt::LeftButton);
+    QTest::mouseRelease(w.cell(2), Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+
+    // After the end, the final position stays and ignores clicks.
+    Window e;
+    e.random->script = "45";
+    choose(e, First::Human, 4);
+    e.start();
+    e.clickCells("123");
+    e.clickCells("6789");
+    QCOMPARE(e.boardText(), QStringLiteral("OOO/XX./..."));
+    QCOMPARE(e.pictureText(), QStringLiteral("FFF/XX./..."));
+}
+
+void TestMatchFlow::startAbandonsMatch()
+{
+    Window w;
+    w.random->script = "5" "3";
+    choose(w, First::Computer, 4);
+    w.start();
+    w.clickCell(1);
+    QCOMPARE(w.boardText(), QStringLiteral("O.X/.X./..."));
+
+    // The choices are locked, so a new Start keeps first player and level:
+    // an empty board but for the computer's first X (cell 1, off the script).
+    w.start();
+    QCOMPARE(w.boardText(), QStringLiteral("X../.../..."));
+    QCOMPARE(w.pictureText(), QStringLiteral("X../.../..."));
+    QCOMPARE(w.counters(), QStringLiteral("0,0,0"));
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(w.random->overrun, 1);
+}
+
+void TestMatchFlow::countsInARow()
+{
+    Window w;
+    choose(w, First::Human, 4);
+    // Three draws read "1", "2", "3".
+    for (int n = 1; n <= 3; ++n) {
+        w.random->script += "2576";
+        w.start();
+        w.clickCells("14389");
+        QCOMPARE(w.label("PP")->text(), QString::number(n));
+        QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Parity!"));
+        QCOMPARE(w.pictureText(), QStringLiteral("OXO/OXX/XOO"));
+    }
+    // Ten human wins read "10", centred like the single digits.
+    for (int n = 1; n <= 10; ++n) {
+        w.random->script += "45";
+        w.start();
+        w.clickCells("123");
+    }
+    QCOMPARE(w.counters(), QStringLiteral("0,10,3"));
+    QVERIFY(w.label("PU")->alignment() & Qt::AlignHCenter);
+    QCOMPARE(w.random->overrun, 0);
+}
+
+void TestMatchFlow::newChoicesTakeEffectAtStart()
+{
+    Window w;
+    w.random->script = "45" "9" "5";
+    choose(w, First::Human, 4);
+    w.start();
+    w.clickCells("123");
+    QVERIFY(w.main.gameOver());
+    // Choices changed after the end are read at the next Start.
+    choose(w, First::Computer, 2);
+    QCOMPARE(w.boardText(), QStringLiteral("OOO/XX./..."));
+    w.start();
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../..X"));
+    w.clickCells("12");  // a chance X at 5, then Defender blocks 3
+    QCOMPARE(w.boardText(), QStringLiteral("OOX/.X./..X"));
+    QCOMPARE(w.random->overrun, 0);
+}
+
+void TestMatchFlow::accessKeys()
+{
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWindow *window = w.main.windowHandle();
+    w.random->script = "8";
+
+    // An access key clicks its button the animated way, so the click lands
+    // a moment after the key.
+    QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(w.button("Primo(1)")->isChecked());
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(w.button("Brain(2)")->isChecked());
+    QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(w.button("Primo(2)")->isChecked());
+    QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(w.button("Primo(1)")->isChecked());
+
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../.X."));
+
+    // Locked choices ignore their keys; Alt+S works in a running match too.
+    QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+    w.random->script += "2";
+    w.clickCell(1);
+    QCOMPARE(w.boardText(), QStringLiteral("OX./.../.X."));
+    QVERIFY(w.button("Primo(1)")->isChecked());
+    w.random->script += "3";
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(w.boardText(), QStringLiteral("..X/.../..."));
+    QCOMPARE(w.random->overrun, 0);
+}
+
+namespace {
+
+// Runs the application's event loop as the program does, with `action`
+// as its first event, and returns the loop's exit status (or -1 when the
+// loop was still running after ten seconds).
+int runLoop(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(10000);
+    return QApplication::exec();
+}
+
+} // namespace
+
+void TestMatchFlow::endingTheProgram()
+{
+    // OK closes the window, which ends the run with status 0.
+    {
+        Window w;
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        QCOMPARE(runLoop([&] { w.click(w.button("btnOK")); }), 0);
+        QVERIFY(!w.main.isVisible());
+    }
+    // Game > End through the keyboard: Alt+G opens the menu, E picks End.
+    {
+        Window w;
+        w.main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        bool menuOpened = false;
+        const int status = runLoop([&] {
+            QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+            menuOpened = true;
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+        });
+        QVERIFY(menuOpened);
+        QCOMPARE(status, 0);
+    }
+}
+
+void TestMatchFlow::counterStopsAtItsLimit()
+{
+    // Every human win counts up to 32767; the counter then stays there
+    // instead of wrapping round to a negative number.
+    Window w;
+    choose(w, First::Human, 4);
+    w.random->script.reserve(2 * 32770);
+    for (int n = 0; n < 32770; ++n)
+        w.random->script += "45";
+    for (int n = 1; n <= 32769; ++n) {
+        w.start();
+        w.clickCells("123");
+    }
+    QCOMPARE(w.main.humanWins(), std::int16_t(32767));
+    QCOMPARE(w.label("PU")->text(), QStringLiteral("32767"));
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("You win, human being!"));
+}
+
+QTEST_MAIN(TestMatchFlow)
+#include "tst_matchflow.moc"

@@ -1,0 +1,132 @@
+// Helpers for driving the real main window in tests: a scripted random
+// source that decides the computer's chance moves, and readers that turn the
+// window's cells back into text ("XO./..." for marks, "VFI" for result
+// pictures), so that whole matches can be written as table rows.
+#pragma once
+
+#include "assets/pictures.h"
+#include "game/random_source.h"
+#include "ui/main/picturecell.h"
+#include "ui/main/tttmain.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace testwindow {
+
+// Answers each draw with the next cell of a script ("594": cell 5, then 9,
+// then 4). A drawn cell that is occupied makes the window draw again, so a
+// script names only the cells that are meant to be taken. When the script
+// runs out it walks the cells 1..9, so a pick always ends, and `overrun`
+// tells the test that the match went somewhere it did not plan.
+class ScriptedCells final : public game::RandomSource {
+public:
+    struct Record {
+        std::string script;
+        std::size_t next = 0;
+        int overrun = 0;
+        int reseeds = 0;
+        int fallback = 0;
+    };
+
+    explicit ScriptedCells(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+
+    void reseed() override { ++record_->reseeds; }
+
+    float draw() override
+    {
+        int cell;
+        if (record_->next < record_->script.size()) {
+            cell = record_->script[record_->next++] - '0';
+        } else {
+            ++record_->overrun;
+            cell = record_->fallback++ % 9 + 1;
+        }
+        // The middle of the cell's slice of [0, 1).
+        return (static_cast<float>(cell) - 0.5f) / 9.0f;
+    }
+
+private:
+    std::shared_ptr<Record> record_;
+};
+
+// A main window whose chance moves follow a script.
+struct Window {
+    std::shared_ptr<ScriptedCells::Record> random = std::make_shared<ScriptedCells::Record>();
+    ui::TttMain main{std::make_unique<ScriptedCells>(random)};
+
+    template <typename W = QWidget>
+    W *control(const char *name) const
+    {
+        W *w = main.findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control named %s", name);
+        return w;
+    }
+    ui::PictureCell *cell(int i) const { return control<ui::PictureCell>(qPrintable(QStringLiteral("T(%1)").arg(i))); }
+    QLabel *label(const char *name) const { return control<QLabel>(name); }
+    QAbstractButton *button(const char *name) const { return control<QAbstractButton>(name); }
+
+    // Real mouse clicks on the widgets.
+    void click(QWidget *w) const { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void clickCell(int i) const { click(cell(i)); }
+    void start() const { click(button("btnInizio")); }
+    void clickCells(const std::string &cells) const
+    {
+        for (char c : cells)
+            clickCell(c - '0');
+    }
+
+    // "XO./..X/.O." from the board the window holds.
+    QString boardText() const
+    {
+        QString s;
+        for (int i = 1; i <= 9; ++i) {
+            const game::Mark m = main.board()[static_cast<game::Cell>(i)];
+            s += m == game::Mark::X ? 'X' : m == game::Mark::O ? 'O' : '.';
+            if (i == 3 || i == 6)
+                s += '/';
+        }
+        return s;
+    }
+
+    // The same layout from the pictures the cells show: X, O, V(c), F(el),
+    // I(nf), '.' for none and '?' for anything else.
+    QString pictureText() const
+    {
+        static const std::pair<char, assets::Picture> known[] = {
+            {'X', assets::Picture::X}, {'O', assets::Picture::O}, {'V', assets::Picture::Vc},
+            {'F', assets::Picture::Fel}, {'I', assets::Picture::Inf}};
+        QString s;
+        for (int i = 1; i <= 9; ++i) {
+            const QPixmap &pm = cell(i)->picture();
+            char c = '?';
+            if (pm.isNull()) {
+                c = '.';
+            } else {
+                const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+                for (const auto &[letter, picture] : known)
+                    if (shown == assets::image(picture).convertToFormat(QImage::Format_ARGB32))
+                        c = letter;
+            }
+            s += c;
+            if (i == 3 || i == 6)
+                s += '/';
+        }
+        return s;
+    }
+
+    QString counters() const
+    {
+        return label("PC")->text() + ',' + label("PU")->text() + ',' + label("PP")->text();
+    }
+
+    QColor messageColor() const { return label("Messaggio")->palette().color(QPalette::WindowText); }
+};
+
+} // namespace testwindow

@@ -1,0 +1,29 @@
+#include "borderedlabel.h"
+
+#include <QPainter>
+
+namespace ui {
+
+BorderedLabel::BorderedLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+    , border_(palette().color(QPalette::Active, QPalette::WindowText))
+{
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void BorderedLabel::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void BorderedLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    p.setPen(border_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace ui

@@ -1,0 +1,26 @@
+// A label with a one-pixel border line in the window-text colour, whatever
+// the colour of its own text: the message line and the three counters.
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+class BorderedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit BorderedLabel(const QString &text, QWidget *parent = nullptr);
+
+    // Text colour; the border keeps the window-text colour.
+    void setTextColor(const QColor &color);
+    QColor textColor() const { return palette().color(QPalette::WindowText); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor border_;
+};
+
+} // namespace ui

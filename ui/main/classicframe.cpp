@@ -1,0 +1,33 @@
+#include "classicframe.h"
+
+#include <QPainter>
+
+namespace ui {
+
+ClassicFrame::ClassicFrame(const QString &title, QWidget *parent)
+    : QGroupBox(title, parent)
+{
+}
+
+void ClassicFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QFontMetrics fm = fontMetrics();
+    const int lineTop = fm.height() / 2;
+    const QRect box = rect().adjusted(0, lineTop, -1, -1);
+
+    // Etched line: dark grey, with a white line one pixel right and below.
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+
+    // The caption interrupts the top line, on the frame's own ground.
+    const int textLeft = 8;
+    const QRect textRect(textLeft, 0, fm.horizontalAdvance(title()) + 2, fm.height());
+    p.fillRect(textRect, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+}
+
+} // namespace ui

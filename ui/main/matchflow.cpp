@@ -1,0 +1,147 @@
+// The flow of a match: Start, the human's move and the computer's reply,
+// the end test after every mark, and the commands that end the program.
+#include "tttmain.h"
+
+#include "assets/pictures.h"
+#include "borderedlabel.h"
+#include "picturecell.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QRadioButton>
+
+namespace ui {
+
+using game::Cell;
+using game::Mark;
+
+void TttMain::load()
+{
+    for (Cell i = 1; i <= 9; ++i)
+        T[i]->clearPicture();
+    LockBoard();
+    ResetScores();
+}
+
+void TttMain::btnInizioClick()
+{
+    GameOver = 0;
+    LockTurnChoice();
+    LockLevelChoice();
+    UnlockBoard();
+    ClearBoard();
+    Messaggio->setTextColor(QColor(0, 0, 255));
+    Messaggio->setText(QStringLiteral("Go!"));
+    MoveDone = 0;
+    Level = static_cast<game::Level>(levelGroup_->checkedId());
+    if (Primo[1]->isChecked())
+        ComputerMove();
+}
+
+void TttMain::TClick(Cell index)
+{
+    HumanMove(index);
+    if (MoveDone == 1) {
+        MoveDone = 0;
+        ComputerMove();
+    }
+}
+
+void TttMain::btnOKClick()
+{
+    close();
+}
+
+void TttMain::FineClick()
+{
+    // Leaves the event loop before any further event of this window.
+    QCoreApplication::exit(0);
+}
+
+void TttMain::LockBoard()
+{
+    for (Cell i = 1; i <= 9; ++i)
+        T[i]->setEnabled(false);
+}
+
+void TttMain::UnlockBoard()
+{
+    for (Cell i = 1; i <= 9; ++i)
+        T[i]->setEnabled(true);
+}
+
+void TttMain::LockTurnChoice()
+{
+    Primo[1]->setEnabled(false);
+    Primo[2]->setEnabled(false);
+}
+
+void TttMain::UnlockTurnChoice()
+{
+    Primo[1]->setEnabled(true);
+    Primo[2]->setEnabled(true);
+}
+
+void TttMain::LockLevelChoice()
+{
+    for (int i = 1; i <= 4; ++i)
+        Brain[i]->setEnabled(false);
+}
+
+void TttMain::UnlockLevelChoice()
+{
+    for (int i = 1; i <= 4; ++i)
+        Brain[i]->setEnabled(true);
+}
+
+void TttMain::ClearBoard()
+{
+    for (Cell i = 1; i <= 9; ++i) {
+        Board[i] = Mark::Empty;
+        T[i]->clearPicture();
+    }
+}
+
+void TttMain::ResetScores()
+{
+    ComputerWins = 0;
+    HumanWins = 0;
+    Draws = 0;
+}
+
+void TttMain::HumanMove(Cell cell)
+{
+    if (GameOver == 1)
+        return;
+    if (Board[cell] != Mark::Empty) {
+        MoveDone = 0;
+        return;
+    }
+    MoveDone = 1;
+    Board[cell] = Mark::O;
+    T[cell]->setPicture(assets::pixmap(assets::Picture::O));
+    CheckEnd();
+}
+
+void TttMain::ComputerMove()
+{
+    if (GameOver == 1)
+        return;
+    Cell cell = game::ChooseCell(Board, Level);
+    if (cell == 0)
+        cell = game::PickRandomEmptyCell(Board, *random_);
+    Board[cell] = Mark::X;
+    T[cell]->setPicture(assets::pixmap(assets::Picture::X));
+    CheckEnd();
+}
+
+void TttMain::CheckEnd()
+{
+    const game::Outcome outcome = game::EvaluateOutcome(Board);
+    WinnerMark = outcome.WinnerMark;
+    if (outcome.GameOver == 1)
+        GameOver = 1;
+    ShowResult(outcome.WinLine);
+}
+
+} // namespace ui

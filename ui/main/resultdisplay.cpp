@@ -1,0 +1,88 @@
+// The end of a match on screen: the message in the result's colour, the
+// counter of its kind, and the pictures of the winning line.
+#include "tttmain.h"
+
+#include "assets/pictures.h"
+#include "borderedlabel.h"
+#include "picturecell.h"
+
+#include <limits>
+
+namespace ui {
+
+using game::Cell;
+using game::Mark;
+
+namespace {
+
+// A counter stops at the largest value it can hold instead of wrapping
+// round to a negative count.
+void countOne(std::int16_t &counter, BorderedLabel *label)
+{
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
+    label->setText(QString::number(counter));
+}
+
+bool onLine(Cell i, Cell first, Cell second, Cell third)
+{
+    return i == first || i == second || i == third;
+}
+
+} // namespace
+
+void TttMain::ShowResult(const game::Line &WinLine)
+{
+    struct Result {
+        Mark winner;
+        QColor color;
+        const char *text;
+        std::int16_t *counter;
+        BorderedLabel *label;
+    };
+    const std::array<Result, 3> results{{
+        {Mark::X, QColor(255, 0, 0), "I win, the computer!", &ComputerWins, PC},
+        {Mark::O, QColor(0, 0, 255), "You win, human being!", &HumanWins, PU},
+        {Mark::Empty, QColor(0, 128, 0), "Parity!", &Draws, PP},
+    }};
+
+    for (const Result &r : results) {
+        if (GameOver != 1 || WinnerMark != r.winner)
+            continue;
+        Messaggio->setTextColor(r.color);
+        Messaggio->setText(QString::fromLatin1(r.text));
+        UnlockTurnChoice();
+        UnlockLevelChoice();
+        LockBoard();
+        countOne(*r.counter, r.label);
+        if (r.winner == Mark::X) {
+            ShowComputerLine(WinLine.first, WinLine.second, WinLine.third);
+            ShowBeatenMarks();
+        } else if (r.winner == Mark::O) {
+            ShowHumanLine(WinLine.first, WinLine.second, WinLine.third);
+        }
+    }
+}
+
+void TttMain::ShowComputerLine(Cell first, Cell second, Cell third)
+{
+    for (Cell i = 1; i <= 9; ++i)
+        if (Board[i] == Mark::X && onLine(i, first, second, third))
+            T[i]->setPicture(assets::pixmap(assets::Picture::Vc));
+}
+
+void TttMain::ShowHumanLine(Cell first, Cell second, Cell third)
+{
+    for (Cell i = 1; i <= 9; ++i)
+        if (Board[i] == Mark::O && onLine(i, first, second, third))
+            T[i]->setPicture(assets::pixmap(assets::Picture::Fel));
+}
+
+void TttMain::ShowBeatenMarks()
+{
+    for (Cell i = 1; i <= 9; ++i)
+        if (Board[i] == Mark::O)
+            T[i]->setPicture(assets::pixmap(assets::Picture::Inf));
+}
+
+} // namespace ui

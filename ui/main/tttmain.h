@@ -1,0 +1,121 @@
+// The main window: the board, the choice of who moves first and of the
+// computer level, the message line, the score, the Start and OK buttons and
+// the Game menu. It owns all game state for the whole run and turns clicks
+// into the flow of a match; the rules themselves live in game/.
+#pragma once
+
+#include "game/board.h"
+#include "game/opponent.h"
+#include "game/random_source.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+class BorderedLabel;
+class ClassicFrame;
+class PictureCell;
+
+class TttMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The computer's chance moves come from `random`; the program passes the
+    // clock-seeded source, tests a scripted one.
+    explicit TttMain(std::unique_ptr<game::RandomSource> random = std::make_unique<game::ClockRandomSource>(),
+                     QWidget *parent = nullptr);
+    ~TttMain() override;
+
+    // Read-only views of the game state, for tests and accessibility.
+    const game::Board &board() const { return Board; }
+    bool gameOver() const { return GameOver != 0; }
+    std::int16_t computerWins() const { return ComputerWins; }
+    std::int16_t humanWins() const { return HumanWins; }
+    std::int16_t draws() const { return Draws; }
+
+private:
+    // Building the window, in the order of the design's tables.
+    void createControls();
+    void createMenus();
+    void createConnections();
+    void load();
+
+    // Event handlers.
+    void btnInizioClick();
+    void TClick(game::Cell index);
+    void btnOKClick();
+    void AiutoClick();
+    void InfoClick();
+    void FineClick();
+
+    // The match flow.
+    void LockBoard();
+    void UnlockBoard();
+    void LockTurnChoice();
+    void UnlockTurnChoice();
+    void LockLevelChoice();
+    void UnlockLevelChoice();
+    void ClearBoard();
+    void ResetScores();
+    void HumanMove(game::Cell cell);
+    void ComputerMove();
+    void CheckEnd();
+
+    // The result display.
+    void ShowResult(const game::Line &WinLine);
+    void ShowComputerLine(game::Cell first, game::Cell second, game::Cell third);
+    void ShowHumanLine(game::Cell first, game::Cell second, game::Cell third);
+    void ShowBeatenMarks();
+
+    // Game state; lives as long as the window.
+    game::Board Board{};
+    std::int16_t GameOver = 0;
+    std::int16_t MoveDone = 0;
+    game::Level Level = 0;
+    game::Mark WinnerMark = game::Mark::Empty;
+    std::int16_t ComputerWins = 0;
+    std::int16_t HumanWins = 0;
+    std::int16_t Draws = 0;
+
+    std::unique_ptr<game::RandomSource> random_;
+
+    // Controls, arrays indexed from 1 as the design numbers them.
+    std::array<PictureCell *, 10> T{};
+    BorderedLabel *Messaggio = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    BorderedLabel *PC = nullptr;
+    BorderedLabel *PU = nullptr;
+    BorderedLabel *PP = nullptr;
+    ClassicFrame *Primo_giocatore = nullptr;
+    std::array<QRadioButton *, 3> Primo{};
+    ClassicFrame *IC = nullptr;
+    std::array<QRadioButton *, 5> Brain{};
+    QLabel *Picture1 = nullptr;
+    QLabel *Picture2 = nullptr;
+    QPushButton *btnInizio = nullptr;
+    QPushButton *btnOK = nullptr;
+    QButtonGroup *turnGroup_ = nullptr;
+    QButtonGroup *levelGroup_ = nullptr;
+
+    QMenu *Gioco = nullptr;
+    QAction *Aiuto = nullptr;
+    QAction *rigaa = nullptr;
+    QAction *Info = nullptr;
+    QAction *rigab = nullptr;
+    QAction *Fine = nullptr;
+};
+
+} // namespace ui
