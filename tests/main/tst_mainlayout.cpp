@@ -1,0 +1,320 @@
+// The main window as designed: every control's place and size, captions,
+// colours, access keys, the first state, the tab order, the option groups,
+// the menu, captions that fit, and what the window shows where controls
+// overlap.
+#include "window_fixture.h"
+
+#include "assets/pictures.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using testwindow::Window;
+
+namespace {
+
+// A control's rectangle in the window's inside area (below the menu bar).
+QRect insideRect(const Window &w, const QWidget *control)
+{
+    const QWidget *area = w.main.centralWidget();
+    return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+class TestMainLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void colours();
+    void firstState();
+    void optionGroups();
+    void tabOrder();
+    void menu();
+    void captionsFit();
+    void rendering();
+    void cellCursor();
+};
+
+void TestMainLayout::window()
+{
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QCOMPARE(w.main.windowTitle(), QStringLiteral("Tic tac toe"));
+    QCOMPARE(w.main.centralWidget()->size(), QSize(271, 287));
+    // The whole window is the menu bar on top of the inside area, fixed.
+    const int menuHeight = w.main.menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(w.main.size(), QSize(271, 287 + menuHeight));
+    QCOMPARE(w.main.minimumSize(), w.main.maximumSize());
+    QCOMPARE(w.main.pos(), QPoint(183, 120));
+    const Qt::WindowFlags flags = w.main.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(w.main.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestMainLayout::controls_data()
+{
+    // Pixels at 96 dpi, from the inside area's top-left corner.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char *name;
+        QRect rect;
+    } places[] = {
+        {"T(1)", {160, 48, 33, 33}},   {"T(2)", {192, 48, 33, 33}},   {"T(3)", {224, 48, 33, 33}},
+        {"T(4)", {160, 80, 33, 33}},   {"T(5)", {192, 80, 33, 33}},   {"T(6)", {224, 80, 33, 33}},
+        {"T(7)", {160, 112, 33, 33}},  {"T(8)", {192, 112, 33, 33}},  {"T(9)", {224, 112, 33, 33}},
+        {"Messaggio", {12, 12, 246, 25}},
+        {"Label2", {164, 160, 57, 17}}, {"Label1", {164, 176, 57, 17}}, {"Label3", {164, 192, 57, 17}},
+        {"PU", {224, 160, 33, 17}},    {"PC", {224, 176, 33, 17}},    {"PP", {224, 192, 33, 17}},
+        {"Primo_giocatore", {12, 44, 141, 85}},
+        {"Primo(2)", {20, 72, 81, 17}}, {"Primo(1)", {20, 96, 101, 17}},
+        {"IC", {12, 144, 141, 129}},
+        {"Brain(1)", {20, 168, 97, 17}}, {"Brain(2)", {20, 192, 81, 17}},
+        {"Brain(3)", {20, 216, 93, 17}}, {"Brain(4)", {20, 240, 81, 17}},
+        {"Picture2", {116, 236, 33, 33}},
+        {"btnInizio", {160, 220, 97, 21}}, {"btnOK", {160, 252, 97, 21}},
+        {"Picture1", {116, 236, 32, 32}},
+    };
+    for (const auto &p : places)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << p.rect;
+}
+
+void TestMainLayout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    Window w;
+    const QWidget *control = w.control(qPrintable(name));
+    QCOMPARE(insideRect(w, control), rect);
+    QVERIFY(!control->isHidden());
+}
+
+void TestMainLayout::colours()
+{
+    Window w;
+    const struct {
+        const char *name;
+        QColor text;
+        QColor ground;  // invalid: the toolkit's default
+    } labels[] = {
+        {"Messaggio", QColor(0, 0, 255), {}},
+        {"PU", QColor(0, 255, 255), QColor(0, 0, 0)},
+        {"PC", QColor(192, 0, 0), QColor(0, 0, 0)},
+        {"PP", QColor(0, 128, 0), QColor(0, 0, 0)},
+    };
+    for (const auto &l : labels) {
+        const QLabel *label = w.label(l.name);
+        QCOMPARE(label->palette().color(QPalette::WindowText), l.text);
+        QCOMPARE(label->autoFillBackground(), l.ground.isValid());
+        if (l.ground.isValid())
+            QCOMPARE(label->palette().color(QPalette::Window), l.ground);
+    }
+    QCOMPARE(w.main.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(w.main.centralWidget()->autoFillBackground());
+    QCOMPARE(w.label("Picture1")->palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    // Fonts: the window's is 8.25 pt bold, the message's 9.75 pt bold.
+    QCOMPARE(w.main.font().pointSizeF(), 8.25);
+    QVERIFY(w.main.font().bold());
+    QCOMPARE(w.label("Messaggio")->font().pointSizeF(), 9.75);
+    QVERIFY(w.label("Messaggio")->font().bold());
+    QCOMPARE(w.label("PC")->font(), w.main.font());
+
+    // Alignment: captions to the right, counters and message centred.
+    for (const char *name : {"Label1", "Label2", "Label3"})
+        QVERIFY(w.label(name)->alignment() & Qt::AlignRight);
+    for (const char *name : {"Messaggio", "PC", "PU", "PP"})
+        QVERIFY(w.label(name)->alignment() & Qt::AlignHCenter);
+}
+
+void TestMainLayout::firstState()
+{
+    Window w;
+    const struct {
+        const char *name;
+        const char *text;
+    } captions[] = {
+        {"Messaggio", "Match!"}, {"Label1", "Computer"}, {"Label2", "Human"}, {"Label3", "Parity"},
+        {"PC", "0"}, {"PU", "0"}, {"PP", "0"},
+    };
+    for (const auto &c : captions)
+        QCOMPARE(w.label(c.name)->text(), QString::fromLatin1(c.text));
+    const struct {
+        const char *name;
+        const char *text;
+        bool checked;
+    } buttons[] = {
+        {"Primo(2)", "&Human", true}, {"Primo(1)", "&Computer", false},
+        {"Brain(1)", "&Umpire", true}, {"Brain(2)", "&Defender", false},
+        {"Brain(3)", "&Forward", false}, {"Brain(4)", "F&ootball", false},
+        {"btnInizio", "&Start", false}, {"btnOK", "&OK", false},
+    };
+    for (const auto &b : buttons) {
+        QCOMPARE(w.button(b.name)->text(), QString::fromLatin1(b.text));
+        QCOMPARE(w.button(b.name)->isChecked(), b.checked);
+        QVERIFY(w.button(b.name)->isEnabled());
+    }
+    for (const char *name : {"btnInizio", "btnOK"}) {
+        const auto *b = w.control<QPushButton>(name);
+        QVERIFY(!b->isDefault());
+        QVERIFY(!b->autoDefault());
+    }
+    QCOMPARE(w.control<QGroupBox>("Primo_giocatore")->title(), QStringLiteral("Turn"));
+    QCOMPARE(w.control<QGroupBox>("IC")->title(), QStringLiteral("Computer level"));
+    for (int i = 1; i <= 9; ++i) {
+        QVERIFY(!w.cell(i)->isEnabled());
+        QVERIFY(w.cell(i)->picture().isNull());
+    }
+    QCOMPARE(w.label("Picture2")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestMainLayout::optionGroups()
+{
+    Window w;
+    const QList<QList<const char *>> groups{{"Primo(1)", "Primo(2)"},
+                                            {"Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"}};
+    for (const auto &group : groups) {
+        for (const char *pick : group) {
+            w.click(w.button(pick));
+            for (const char *other : group)
+                QCOMPARE(w.button(other)->isChecked(), qstrcmp(other, pick) == 0);
+        }
+    }
+    // Choosing in one group leaves the other alone.
+    w.click(w.button("Primo(1)"));
+    QVERIFY(w.button("Brain(4)")->isChecked());
+}
+
+void TestMainLayout::tabOrder()
+{
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    // Only the option and command buttons take the focus; within each
+    // group the checked button stands for it, as option groups do.
+    w.button("Primo(2)")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"Primo(2)", "Brain(1)", "btnInizio", "btnOK", "Primo(2)", "Brain(1)"}));
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(w.cell(i)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainLayout::menu()
+{
+    Window w;
+    const QList<QAction *> bar = w.main.menuBar()->actions();
+    QCOMPARE(bar.size(), 1);
+    QCOMPARE(bar[0]->text(), QStringLiteral("&Game"));
+    const QList<QAction *> items = bar[0]->menu()->actions();
+    const struct {
+        const char *name;
+        const char *text;  // nullptr: a separator
+    } expected[] = {{"Aiuto", "&Help"}, {"rigaa", nullptr}, {"Info", "&About"}, {"rigab", nullptr}, {"Fine", "&End"}};
+    QCOMPARE(items.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i]->objectName(), QString::fromLatin1(expected[i].name));
+        QCOMPARE(items[i]->isSeparator(), expected[i].text == nullptr);
+        if (expected[i].text)
+            QCOMPARE(items[i]->text(), QString::fromLatin1(expected[i].text));
+        QVERIFY(items[i]->isEnabled());
+    }
+}
+
+void TestMainLayout::captionsFit()
+{
+    // Every caption fits its control at the font it is drawn in; option
+    // buttons leave room for their round indicator as well.
+    Window w;
+    for (const char *name : {"Messaggio", "Label1", "Label2", "Label3", "PC", "PU", "PP"}) {
+        const QLabel *l = w.label(name);
+        const QFontMetrics fm(l->font());
+        QVERIFY2(fm.horizontalAdvance(l->text()) <= l->contentsRect().width(), name);
+        QVERIFY2(fm.height() <= l->contentsRect().height(), name);
+    }
+    // The longest texts the message and the counters ever show.
+    const QLabel *message = w.label("Messaggio");
+    for (const char *text : {"I win, the computer!", "You win, human being!", "Parity!", "Go!"})
+        QVERIFY2(QFontMetrics(message->font()).horizontalAdvance(QString::fromLatin1(text)) <= message->contentsRect().width(), text);
+    QVERIFY(QFontMetrics(w.label("PC")->font()).horizontalAdvance(QStringLiteral("32767")) <= w.label("PC")->contentsRect().width());
+
+    for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)", "btnInizio", "btnOK"}) {
+        const QAbstractButton *b = w.button(name);
+        QVERIFY2(b->sizeHint().width() <= b->width(), name);
+        QVERIFY2(QFontMetrics(b->font()).height() <= b->height(), name);
+    }
+    for (const char *name : {"Primo_giocatore", "IC"}) {
+        const auto *frame = w.control<QGroupBox>(name);
+        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 16 <= frame->width(), name);
+    }
+}
+
+void TestMainLayout::rendering()
+{
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    const QImage shot = w.main.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(271, 287));
+
+    // The nine cells share their border lines: black at 160, 192, 224, 256
+    // across and 48, 80, 112, 144 down, dark grey in between, no gap.
+    const QRgb black = qRgb(0, 0, 0), grey = qRgb(128, 128, 128);
+    for (int y = 48; y <= 144; ++y) {
+        for (int x = 160; x <= 256; ++x) {
+            const bool line = (x - 160) % 32 == 0 || (y - 48) % 32 == 0;
+            QCOMPARE(shot.pixel(x, y), line ? black : grey);
+        }
+    }
+
+    // The square at 116, 236 shows BoardIcon over the frame's ground, never
+    // Picture1's silver board or its yellow ground.
+    const QImage icon = assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32);
+    const QColor ground = w.control("IC")->palette().color(QPalette::Window);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            const QRgb expected = qAlpha(p) == 0 ? ground.rgb() : (p | 0xff000000);
+            QCOMPARE(shot.pixel(116 + x, 236 + y), expected);
+        }
+    }
+
+    // The inside area ends at 287 pixels: the last row is the window's
+    // light grey, so nothing below it (no stored picture) can show.
+    for (int x = 0; x < 271; ++x)
+        QCOMPARE(shot.pixel(x, 286), qRgb(192, 192, 192));
+}
+
+void TestMainLayout::cellCursor()
+{
+    Window w;
+    for (int i = 1; i <= 9; ++i) {
+        const QCursor c = w.cell(i)->cursor();
+        QCOMPARE(c.hotSpot(), QPoint(16, 16));
+        QCOMPARE(c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 assets::image(assets::Picture::O).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+QTEST_MAIN(TestMainLayout)
+#include "tst_mainlayout.moc"
