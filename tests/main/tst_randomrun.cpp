@@ -1,0 +1,159 @@
+// A long random session on the real window: clicks on the cells, Start, and
+// changes of the two choices, in any order. After every event the window
+// must agree with what the rules allow: board and pictures match, the
+// enabled states follow the state of the match, no mark is overwritten,
+// and the counters add up to the matches that ended. The run is seeded;
+// TTT_SEED=n repeats a run, and every failure names its seed and step.
+#include "window_fixture.h"
+
+#include "game/board.h"
+
+#include <QTest>
+
+#include <random>
+
+using game::Mark;
+
+namespace {
+
+// Chance moves from a seeded engine, so the whole run repeats from its seed.
+class SeededCells final : public game::RandomSource {
+public:
+    explicit SeededCells(std::uint32_t seed) : engine_(seed) {}
+    void reseed() override {}
+    float draw() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
+
+private:
+    std::mt19937 engine_;
+};
+
+enum class State { NoMatch, Running, Ended };
+
+} // namespace
+
+class TestRandomRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void run();
+};
+
+void TestRandomRun::run()
+{
+    const QByteArray fixed = qgetenv("TTT_SEED");
+    const std::uint32_t seed = fixed.isEmpty() ? std::random_device{}() : fixed.toUInt();
+    std::mt19937 events(seed);
+
+    ui::TttMain main(std::make_unique<SeededCells>(seed ^ 0x5eedu));
+    auto control = [&](const QString &name) { return main.findChild<QWidget *>(name); };
+    auto cell = [&](int i) { return main.findChild<ui::PictureCell *>(QStringLiteral("T(%1)").arg(i)); };
+    auto label = [&](const char *name) { return main.findChild<QLabel *>(QString::fromLatin1(name)); };
+    auto click = [&](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+
+    const QImage pictures[] = {assets::image(assets::Picture::X), assets::image(assets::Picture::O),
+                               assets::image(assets::Picture::Vc), assets::image(assets::Picture::Fel),
+                               assets::image(assets::Picture::Inf)};
+    auto shows = [&](int i) {  // 'X', 'O', 'V', 'F', 'I', '.' or '?'
+        const QPixmap &pm = cell(i)->picture();
+        if (pm.isNull())
+            return '.';
+        const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        const char letters[] = "XOVFI";
+        for (int k = 0; k < 5; ++k)
+            if (shown == pictures[k].convertToFormat(QImage::Format_ARGB32))
+                return letters[k];
+        return '?';
+    };
+
+    State state = State::NoMatch;
+    int ended = 0;
+    game::Board before = main.board();
+    const int steps = 20000;
+    for (int step = 0; step < steps; ++step) {
+        const QByteArray where = QStringLiteral("seed %1, step %2").arg(seed).arg(step).toLatin1();
+        const int kind = std::uniform_int_distribution<int>(0, 19)(events);
+        bool started = false;
+        if (kind < 14) {
+            click(cell(std::uniform_int_distribution<int>(1, 9)(events)));
+        } else if (kind < 16) {
+            click(control(QStringLiteral("btnInizio")));
+            started = true;
+        } else if (kind < 17) {
+            click(control(QStringLiteral("Primo(%1)").arg(std::uniform_int_distribution<int>(1, 2)(events))));
+        } else {
+            click(control(QStringLiteral("Brain(%1)").arg(std::uniform_int_distribution<int>(1, 4)(events))));
+        }
+
+        const game::Board &board = main.board();
+        const game::Outcome outcome = game::EvaluateOutcome(board);
+
+        // Marks: Start empties the board (but for the computer's first X);
+        // otherwise no mark is ever changed, and a click adds at most one O
+        // and one X.
+        int xs = 0, os = 0, addedX = 0, addedO = 0;
+        for (game::Cell i = 1; i <= 9; ++i) {
+            xs += board[i] == Mark::X;
+            os += board[i] == Mark::O;
+            if (!started) {
+                QVERIFY2(before[i] == Mark::Empty || before[i] == board[i], where);
+                addedX += before[i] == Mark::Empty && board[i] == Mark::X;
+                addedO += before[i] == Mark::Empty && board[i] == Mark::O;
+            }
+        }
+        if (started) {
+            QVERIFY2(os == 0 && xs <= 1, where);
+            state = State::Running;
+        } else {
+            QVERIFY2(addedO <= 1 && addedX <= addedO, where);
+            if (addedO == 1 && state != State::Running)
+                QFAIL(where.constData());
+        }
+        QVERIFY2(xs == os || xs == os + 1 || xs + 1 == os, where);
+        if (state == State::Running && outcome.GameOver == 1) {
+            state = State::Ended;
+            ++ended;
+        }
+        QCOMPARE(main.gameOver(), state == State::Ended);
+
+        // Enabled states follow the state of the match.
+        const bool running = state == State::Running;
+        for (int i = 1; i <= 9; ++i)
+            QVERIFY2(cell(i)->isEnabled() == running, where);
+        for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"})
+            QVERIFY2(control(QString::fromLatin1(name))->isEnabled() == !running, where);
+        QVERIFY2(control(QStringLiteral("btnInizio"))->isEnabled(), where);
+
+        // The message names the state, or the result of the ended match.
+        const char *message = state == State::NoMatch ? "Match!"
+                            : state == State::Running ? "Go!"
+                            : outcome.WinnerMark == Mark::X ? "I win, the computer!"
+                            : outcome.WinnerMark == Mark::O ? "You win, human being!" : "Parity!";
+        QVERIFY2(label("Messaggio")->text() == QLatin1String(message), where);
+
+        // Pictures agree with the board: plain marks, except the result
+        // pictures that only an ended match shows.
+        for (game::Cell i = 1; i <= 9; ++i) {
+            const char c = shows(i);
+            switch (board[i]) {
+            case Mark::Empty: QVERIFY2(c == '.', where); break;
+            case Mark::X: QVERIFY2(c == 'X' || (c == 'V' && state == State::Ended && outcome.WinnerMark == Mark::X), where); break;
+            case Mark::O:
+                QVERIFY2(c == 'O' || (state == State::Ended && ((c == 'F' && outcome.WinnerMark == Mark::O)
+                                                                 || (c == 'I' && outcome.WinnerMark == Mark::X))),
+                         where);
+                break;
+            }
+        }
+
+        // The counters add up to the matches that ended.
+        const int sum = label("PC")->text().toInt() + label("PU")->text().toInt() + label("PP")->text().toInt();
+        QVERIFY2(sum == ended, where);
+        QVERIFY2(main.computerWins() + main.humanWins() + main.draws() == ended, where);
+        before = board;
+    }
+    QVERIFY2(ended > 100, "a long run ends many matches");
+    qInfo("seed %u: %d events, %d matches ended", seed, steps, ended);
+}
+
+QTEST_MAIN(TestRandomRun)
+#include "tst_randomrun.moc"
