@@ -1,7 +1,9 @@
 // The program's built-in pictures. Every image is kept as XPM text compiled
 // into the program (see assets/xpm/); nothing is read from a file at run
 // time. Images that the design calls the same are built from the same data.
-// Call these only once a QGuiApplication exists (QPixmap, QIcon, QCursor).
+// Images are decoded on first use and kept; image(), smallX() and
+// smallCellCursor() need no application, the pixmap, icon and cursor need a
+// QGuiApplication.
 #pragma once
 
 #include <QCursor>
