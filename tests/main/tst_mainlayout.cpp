@@ -127,7 +127,8 @@ void TestMainLayout::colours()
     }
     QCOMPARE(w.main.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(w.main.centralWidget()->autoFillBackground());
-    QCOMPARE(w.label("Picture1")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(w.control<ui::PictureBox>("Picture1")->ground(), QColor(255, 255, 0));
+    QVERIFY(!w.control<ui::PictureBox>("Picture2")->ground().isValid());
 
     // Fonts: the window's is 8.25 pt bold, the message's 9.75 pt bold.
     QCOMPARE(w.main.font().pointSizeF(), 8.25);
@@ -181,7 +182,7 @@ void TestMainLayout::firstState()
         QVERIFY(!w.cell(i)->isEnabled());
         QVERIFY(w.cell(i)->picture().isNull());
     }
-    QCOMPARE(w.label("Picture2")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    QCOMPARE(w.control<ui::PictureBox>("Picture2")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
              assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
 }
 

@@ -1,5 +1,7 @@
 #include "borderedlabel.h"
 
+#include "outline.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -22,8 +24,7 @@ void BorderedLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     QPainter p(this);
-    p.setPen(border_);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawOutline(p, rect(), border_);
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "classicframe.h"
 
+#include "outline.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -14,13 +16,11 @@ void ClassicFrame::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QFontMetrics fm = fontMetrics();
     const int lineTop = fm.height() / 2;
-    const QRect box = rect().adjusted(0, lineTop, -1, -1);
+    const QRect box = rect().adjusted(0, lineTop, 0, 0);
 
     // Etched line: dark grey, with a white line one pixel right and below.
-    p.setPen(QColor(255, 255, 255));
-    p.drawRect(box.adjusted(1, 1, 0, 0));
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    drawOutline(p, box.adjusted(1, 1, 0, 0), QColor(255, 255, 255));
+    drawOutline(p, box.adjusted(0, 0, -1, -1), QColor(128, 128, 128));
 
     // The caption interrupts the top line, on the frame's own ground.
     const int textLeft = 8;

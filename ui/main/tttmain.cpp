@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "classicframe.h"
+#include "picturebox.h"
 #include "picturecell.h"
 #include "ui/twips.h"
 
@@ -134,13 +135,8 @@ void TttMain::createControls()
     }
 
     // Decoration that the level frame covers: never seen.
-    Picture1 = place(new QLabel(area), Picture1Place, "Picture1");
-    Picture1->setAutoFillBackground(true);
-    QPalette yellow = Picture1->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
-    Picture1->setPalette(yellow);
-    Picture1->setPixmap(assets::pixmap(assets::Picture::Picture1));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1 = place(new PictureBox(PictureBox::Border::None, QColor(255, 255, 0), area), Picture1Place, "Picture1");
+    Picture1->setPicture(assets::pixmap(assets::Picture::Picture1));
 
     Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace, "Primo_giocatore");
     Primo[2] = place(new QRadioButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2], "Primo(2)");
@@ -160,9 +156,8 @@ void TttMain::createControls()
         levelGroup_->addButton(Brain[i], i);
     }
     Brain[1]->setChecked(true);
-    Picture2 = place(new QLabel(IC), Picture2Place, "Picture2");
-    Picture2->setPixmap(assets::pixmap(assets::Picture::BoardIcon));
-    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture2 = place(new PictureBox(PictureBox::Border::None, QColor(), IC), Picture2Place, "Picture2");
+    Picture2->setPicture(assets::pixmap(assets::Picture::BoardIcon));
 
     btnInizio = place(new QPushButton(QStringLiteral("&Start"), area), btnInizioPlace, "btnInizio");
     btnOK = place(new QPushButton(QStringLiteral("&OK"), area), btnOKPlace, "btnOK");

@@ -25,6 +25,7 @@ namespace ui {
 
 class BorderedLabel;
 class ClassicFrame;
+class PictureBox;
 class PictureCell;
 
 class TttMain : public QMainWindow {
@@ -103,8 +104,8 @@ private:
     std::array<QRadioButton *, 3> Primo{};
     ClassicFrame *IC = nullptr;
     std::array<QRadioButton *, 5> Brain{};
-    QLabel *Picture1 = nullptr;
-    QLabel *Picture2 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
     QPushButton *btnInizio = nullptr;
     QPushButton *btnOK = nullptr;
     QButtonGroup *turnGroup_ = nullptr;
