@@ -1,0 +1,303 @@
+// Tests of the help window: the rows of its list, its frame and layout, and
+// which keys and clicks close it.
+#include "ui/dialogs/tttaiuto.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QListWidget *list(TttAiuto &help) { return help.findChild<QListWidget *>(QStringLiteral("lisAiuto")); }
+QPushButton *okButton(TttAiuto &help) { return help.findChild<QPushButton *>(QStringLiteral("btnOK")); }
+
+QStringList rowsOf(QListWidget *rows)
+{
+    QStringList texts;
+    for (int i = 0; i < rows->count(); ++i)
+        texts << rows->item(i)->text();
+    return texts;
+}
+
+// True if no pixel of the icon's largest picture is even partly opaque.
+bool isBlank(const QIcon &icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    if (icon.isNull() || sizes.isEmpty())
+        return false;
+    const QImage image = icon.pixmap(sizes.last()).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+enum class Closer { OkClick, OkSpace, OkEnter, AltO, CloseBox };
+
+// Shows the window and waits until it has the keyboard, which focus and
+// access keys need.
+void showActive(TttAiuto &help)
+{
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+}
+
+} // namespace
+
+class TestTttAiuto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void windowSettings();
+    void geometry_data();
+    void geometry();
+
+    void rowTexts_data();
+    void rowTexts();
+    void emptyRows();
+    void everyOpeningStartsAfresh();
+
+    void keysInListKeepWindowOpen_data();
+    void keysInListKeepWindowOpen();
+    void closes_data();
+    void closes();
+    void repeatedOpeningsLeaveNoWindow();
+};
+
+void TestTttAiuto::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestTttAiuto::windowSettings()
+{
+    // The application's icon must not show up in the help window's title.
+    QPixmap appIcon(32, 32);
+    appIcon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(appIcon));
+
+    TttAiuto help;
+    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(help.minimumSize(), QSize(426, 304));
+    QCOMPARE(help.maximumSize(), QSize(426, 304));
+    QCOMPARE(help.pos(), QPoint(114, 93));
+    const Qt::WindowFlags flags = help.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(isBlank(help.windowIcon()));
+    QApplication::setWindowIcon(QIcon());
+
+    QCOMPARE(help.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(help.font().pointSizeF(), 8.25);
+    QVERIFY(help.font().bold());
+
+    QListWidget *rows = list(help);
+    QCOMPARE(rows->font(), help.font());
+    QCOMPARE(rows->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QCOMPARE(rows->palette().color(QPalette::Text), QColor(0, 0, 0));
+
+    QPushButton *ok = okButton(help);
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QVERIFY(!ok->isDefault());
+    QVERIFY(!ok->autoDefault());
+
+    // The list comes first in the tab order, the button second.
+    showActive(help);
+    QCOMPARE(QApplication::focusWidget(), rows);
+    QTest::keyClick(rows, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void TestTttAiuto::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+
+    QTest::newRow("lisAiuto") << "lisAiuto" << QRect(16, 24, 393, 223);
+    QTest::newRow("btnOK") << "btnOK" << QRect(172, 264, 81, 25);
+}
+
+void TestTttAiuto::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+
+    TttAiuto help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    auto *control = help.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+    QVERIFY(help.rect().contains(control->geometry()));
+}
+
+void TestTttAiuto::rowTexts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+
+    const QString separator(54, QLatin1Char('_'));
+    QTest::newRow("1 title") << 1 << "TIC TAC TOE for Windows 95";
+    QTest::newRow("2 release") << 2 << "Release 1.0";
+    QTest::newRow("19 separator") << 19 << separator;
+    QTest::newRow("21 game") << 21 << "TIC TAC TOE (Tris, Filetto) is an easy game to relax.";
+    QTest::newRow("22 rule") << 22 << "You win with a horizontal, vertical or diagonal line.";
+    QTest::newRow("23 separator") << 23 << separator;
+    QTest::newRow("25 maker") << 25 << "Tarvessa s.a.s.";
+}
+
+void TestTttAiuto::rowTexts()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+
+    TttAiuto help;
+    QListWidget *rows = list(help);
+    QCOMPARE(rows->count(), 33);
+    QCOMPARE(rows->item(row - 1)->text(), text);
+}
+
+void TestTttAiuto::emptyRows()
+{
+    TttAiuto help;
+    const QStringList texts = rowsOf(list(help));
+    QSet<int> empty;
+    for (int i = 0; i < texts.size(); ++i)
+        if (texts.at(i).isEmpty())
+            empty.insert(i + 1);
+    QCOMPARE(empty, (QSet<int>{5, 8, 20, 24, 30}));
+}
+
+void TestTttAiuto::everyOpeningStartsAfresh()
+{
+    struct Seen {
+        QStringList rows;
+        qsizetype selected = -1;
+        bool visible = false;
+    };
+    QList<Seen> openings;
+    for (int opening = 0; opening < 3; ++opening) {
+        TttAiuto help;
+        QTimer::singleShot(0, &help, [&] {
+            QListWidget *rows = list(help);
+            openings.append({rowsOf(rows), rows->selectedItems().size(), help.isVisible()});
+            okButton(help)->click();
+        });
+        help.exec();
+    }
+
+    QCOMPARE(openings.size(), 3);
+    for (const Seen &seen : openings) {
+        QVERIFY(seen.visible);
+        QCOMPARE(seen.rows.size(), 33);
+        QCOMPARE(seen.rows, openings.first().rows);
+        QCOMPARE(seen.selected, 0);
+    }
+}
+
+void TestTttAiuto::keysInListKeepWindowOpen_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("rowSelected");
+
+    QTest::newRow("Enter") << Qt::Key_Enter << false;
+    QTest::newRow("Return") << Qt::Key_Return << false;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+    QTest::newRow("Return on a selected row") << Qt::Key_Return << true;
+    QTest::newRow("Escape on a selected row") << Qt::Key_Escape << true;
+}
+
+void TestTttAiuto::keysInListKeepWindowOpen()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, rowSelected);
+
+    TttAiuto help;
+    showActive(help);
+    QListWidget *rows = list(help);
+    if (rowSelected)
+        rows->setCurrentRow(20);
+    QCOMPARE(QApplication::focusWidget(), rows);
+    QTest::keyClick(rows, key);
+    QVERIFY(help.isVisible());
+    QCOMPARE(rows->count(), 33);
+}
+
+void TestTttAiuto::closes_data()
+{
+    QTest::addColumn<Closer>("closer");
+
+    QTest::newRow("btnOK clicked") << Closer::OkClick;
+    QTest::newRow("Space on btnOK") << Closer::OkSpace;
+    QTest::newRow("Enter on btnOK") << Closer::OkEnter;
+    QTest::newRow("Alt+O in the list") << Closer::AltO;
+    QTest::newRow("close box") << Closer::CloseBox;
+}
+
+void TestTttAiuto::closes()
+{
+    QFETCH(Closer, closer);
+
+    TttAiuto help;
+    showActive(help);
+    QPushButton *ok = okButton(help);
+    switch (closer) {
+    case Closer::OkClick:
+        QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+    case Closer::OkSpace:
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        break;
+    case Closer::OkEnter:
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        break;
+    case Closer::AltO:
+        QTest::keyClick(list(help), Qt::Key_O, Qt::AltModifier);
+        break;
+    case Closer::CloseBox:
+        help.windowHandle()->close();
+        break;
+    }
+    // An access key presses its button with a short animation.
+    QTRY_VERIFY(!help.isVisible());
+}
+
+void TestTttAiuto::repeatedOpeningsLeaveNoWindow()
+{
+    QList<int> rowCounts;
+    QList<int> topLevelsAfter;
+    for (int opening = 0; opening < 25; ++opening) {
+        {
+            TttAiuto help;
+            QTimer::singleShot(0, &help, [&] {
+                rowCounts.append(list(help)->count());
+                if (opening % 2 == 0)
+                    okButton(help)->click();
+                else
+                    help.windowHandle()->close();
+            });
+            help.exec();
+        }
+        topLevelsAfter.append(int(QApplication::topLevelWidgets().size()));
+    }
+    QCOMPARE(rowCounts, QList<int>(25, 33));
+    QCOMPARE(topLevelsAfter, QList<int>(25, 0));
+}
+
+QTEST_MAIN(TestTttAiuto)
+#include "tst_tttaiuto.moc"

@@ -1,0 +1,50 @@
+#include "ui/dialogs/fixeddialog.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPixmap>
+
+namespace dialogs {
+
+namespace {
+
+// Title, close box and nothing else; the size is fixed below.
+constexpr Qt::WindowFlags FrameFlags = Qt::Dialog | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint;
+
+// A window whose icon is null shows the application's icon; a fully
+// transparent one shows nothing in its place.
+QIcon blankIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+} // namespace
+
+FixedDialog::FixedDialog(const ControlRect &frame, const QString &caption, QWidget *parent)
+    : QDialog(parent, FrameFlags)
+{
+    setObjectName(QString::fromLatin1(frame.name));
+    setWindowTitle(caption);
+    setWindowIcon(blankIcon());
+    setFixedSize(px(frame.width), px(frame.height));
+    // An explicit place also keeps QDialog from centring the window on its
+    // parent when it is shown.
+    move(px(frame.left), px(frame.top));
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace dialogs

@@ -1,0 +1,194 @@
+#include "ui/dialogs/jtinfo.h"
+
+#include "assets/fonts.h"
+#include "assets/pictures.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+
+using dialogs::ControlRect;
+using dialogs::pixelRect;
+
+namespace {
+
+constexpr ControlRect WindowFrame{"JTInfo", 2325, 2175, 5055, 2145};
+
+// The visible controls in the order of the design.
+constexpr ControlRect IconRect{"JTIcona", 240, 150, 480, 495};
+constexpr ControlRect OkRect{"btn_OK", 2040, 1540, 1080, 360};
+constexpr ControlRect Title1Rect{"Titolo1", 840, 300, 3375, 255};
+constexpr ControlRect Title2Rect{"Titolo2", 1320, 700, 2535, 220};
+constexpr ControlRect Title3Rect{"Titolo3", 1320, 1125, 2535, 225};
+
+const QColor Grey(128, 128, 128);
+const QColor Cyan(0, 255, 255);
+const QColor White(255, 255, 255);
+const QColor DarkOlive(64, 64, 0);
+
+const QString Signature = QStringLiteral(" Ostvu#Pelk");
+
+// Names a widget after its design row, puts it at the row's rectangle and
+// fills it with `background`.
+void place(QWidget *widget, const ControlRect &rect, const QColor &background)
+{
+    widget->setObjectName(QString::fromLatin1(rect.name));
+    widget->setGeometry(pixelRect(rect));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A title label: centred text on the window's grey. The window's own text
+// colour is cyan, kept for the signature, so each label sets its own.
+QLabel *makeTitle(QWidget *parent, const ControlRect &rect, const QFont &font,
+                  const QPalette &textColours)
+{
+    auto *label = new QLabel(parent);
+    place(label, rect, Grey);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::WindowText, textColours.brush(group, QPalette::WindowText));
+    label->setPalette(palette);
+    return label;
+}
+
+// A key that types a character on the button: Enter and Escape included,
+// Tab left to move the focus, Alt combinations left to the access keys.
+bool typesCharacter(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return false;
+    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+
+} // namespace
+
+JTInfo::JTInfo(QWidget *parent)
+    : FixedDialog(WindowFrame, QStringLiteral("About"), parent),
+      JTIcona1(assets::pixmap(assets::Picture::CheckMark)),
+      JTIcona2(assets::pixmap(assets::Picture::Lettering))
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, Grey);
+    windowPalette.setColor(QPalette::WindowText, Cyan);
+    setPalette(windowPalette);
+    setFont(assets::systemFont());
+    setCursor(Qt::ForbiddenCursor);
+
+    JTIcona = new QLabel(this);
+    place(JTIcona, IconRect, DarkOlive);
+    JTIcona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    JTIcona->setPixmap(JTIcona1);
+    JTIcona->setCursor(Qt::ArrowCursor);
+    JTIcona->setFocusPolicy(Qt::StrongFocus);
+    JTIcona->installEventFilter(this);
+
+    btn_OK = new QPushButton(QStringLiteral("&OK"), this);
+    btn_OK->setObjectName(QString::fromLatin1(OkRect.name));
+    btn_OK->setGeometry(pixelRect(OkRect));
+    btn_OK->setFont(assets::msSansSerif(8.25, true));
+    btn_OK->setCursor(Qt::ArrowCursor);
+    // Not the default button: Enter typed elsewhere must not press it.
+    btn_OK->setAutoDefault(false);
+    btn_OK->setDefault(false);
+    btn_OK->installEventFilter(this);
+
+    QPalette white;
+    white.setColor(QPalette::WindowText, White);
+    const QPalette windowText = QApplication::palette();
+    Titolo1 = makeTitle(this, Title1Rect, assets::msSansSerif(9.75, true), white);
+    Titolo2 = makeTitle(this, Title2Rect, assets::msSansSerif(8.25, false, true), windowText);
+    Titolo3 = makeTitle(this, Title3Rect, assets::msSansSerif(8.25, true), windowText);
+    Titolo3->setText(QStringLiteral("Tarvessa s.a.s."));
+
+    setTabOrder(JTIcona, btn_OK);
+    connect(btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void JTInfo::setTitles(const QString &title, const QString &release)
+{
+    Titolo1->setText(title);
+    Titolo2->setText(release);
+}
+
+bool JTInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == JTIcona) {
+        switch (event->type()) {
+        // A quick second press arrives as a double click; it is a press all the same.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            JTIconaMouseDown();
+            return true;
+        case QEvent::MouseButtonRelease:
+            JTIconaMouseUp();
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == btn_OK && event->type() == QEvent::KeyPress
+               && typesCharacter(*static_cast<QKeyEvent *>(event))) {
+        accept();
+        return true;
+    }
+    return FixedDialog::eventFilter(watched, event);
+}
+
+void JTInfo::JTIconaMouseDown()
+{
+    JTIcona->setPixmap(JTIcona2);
+    for (int i = 0; i < 4; ++i)
+        printLine(QString());
+    printLine(Signature);
+}
+
+void JTInfo::JTIconaMouseUp()
+{
+    clearSurface();
+    JTIcona->setPixmap(JTIcona1);
+}
+
+void JTInfo::printLine(const QString &text)
+{
+    printed.append({printAt, text});
+    printAt = QPoint(0, printAt.y() + QFontMetrics(font()).lineSpacing());
+    update();
+}
+
+void JTInfo::clearSurface()
+{
+    printed.clear();
+    printAt = QPoint(0, 0);
+    update();
+}
+
+void JTInfo::paintEvent(QPaintEvent *event)
+{
+    FixedDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int ascent = QFontMetrics(font()).ascent();
+    for (const PrintedLine &line : printed) {
+        if (!line.text.isEmpty())
+            painter.drawText(line.position + QPoint(0, ascent), line.text);
+    }
+}

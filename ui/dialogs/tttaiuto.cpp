@@ -1,0 +1,120 @@
+#include "ui/dialogs/tttaiuto.h"
+
+#include "assets/fonts.h"
+
+#include <QColor>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include <array>
+#include <string>
+
+using dialogs::ControlRect;
+using dialogs::pixelRect;
+
+namespace {
+
+constexpr ControlRect WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
+
+// The controls in the order of the design, which is also the tab order.
+constexpr ControlRect ListRect{"lisAiuto", 240, 360, 5895, 3345};
+constexpr ControlRect OkRect{"btnOK", 2580, 3960, 1215, 375};
+
+constexpr const char *Separator = "______________________________________________________";
+
+// The help text, one entry per list row; "" rows are real, empty entries.
+constexpr std::array<const char *, 33> HelpRows{
+    "TIC TAC TOE for Windows 95",
+    "Release 1.0",
+    "Copyright (C) 1998 Tarvessa s.a.s.",
+    "All rights reserved.",
+    "",
+    "This program is freeware: you may copy it",
+    "and give it away, but you may not sell it.",
+    "",
+    "DISCLAIMER",
+    "This program is provided \"as is\", without",
+    "warranty of any kind, expressed or implied,",
+    "including the warranty of fitness for any",
+    "particular purpose. Tarvessa s.a.s. takes no",
+    "responsibility for any loss or damage, direct",
+    "or indirect, that arises from the use of this",
+    "program or from being unable to use it.",
+    "The whole risk of using the program is borne",
+    "by the user.",
+    Separator,
+    "",
+    "TIC TAC TOE (Tris, Filetto) is an easy game to relax.",
+    "You win with a horizontal, vertical or diagonal line.",
+    Separator,
+    "",
+    "Tarvessa s.a.s.",
+    "di M. Esempio & C.",
+    "Via dell'Esempio, 12",
+    "00000 Borgofinto (XX)",
+    "Italy",
+    "",
+    "Tel. +1 201 555 0147",
+    "E-mail: info@example.com",
+    "Web: http://www.example.com",
+};
+
+static_assert(std::char_traits<char>::length(Separator) == 54);
+
+} // namespace
+
+TttAiuto::TttAiuto(QWidget *parent)
+    : FixedDialog(WindowFrame, QStringLiteral("Help"), parent)
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(windowPalette);
+    setFont(assets::msSansSerif(8.25, true));
+
+    lisAiuto = new QListWidget(this);
+    lisAiuto->setObjectName(QString::fromLatin1(ListRect.name));
+    lisAiuto->setGeometry(pixelRect(ListRect));
+    QPalette listPalette = lisAiuto->palette();
+    listPalette.setColor(QPalette::Base, QColor(255, 255, 255));
+    listPalette.setColor(QPalette::Text, QColor(0, 0, 0));
+    lisAiuto->setPalette(listPalette);
+    lisAiuto->setCursor(Qt::ArrowCursor);
+    lisAiuto->setSortingEnabled(false);
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QString::fromLatin1(OkRect.name));
+    btnOK->setGeometry(pixelRect(OkRect));
+    // A push button in a dialog is auto-default and would make Enter in the
+    // list close the window.
+    btnOK->setAutoDefault(false);
+    btnOK->setDefault(false);
+    btnOK->installEventFilter(this);
+
+    setTabOrder(lisAiuto, btnOK);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    Load();
+}
+
+void TttAiuto::Load()
+{
+    for (const char *row : HelpRows)
+        lisAiuto->addItem(QString::fromUtf8(row));
+}
+
+bool TttAiuto::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on the focused button presses it, as Space does; with no default
+    // button, Enter anywhere else does nothing.
+    if (watched == btnOK && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            btnOK->click();
+            return true;
+        }
+    }
+    return FixedDialog::eventFilter(watched, event);
+}
