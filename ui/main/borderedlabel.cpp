@@ -11,6 +11,13 @@ BorderedLabel::BorderedLabel(const QString &text, QWidget *parent)
     , border_(palette().color(QPalette::Active, QPalette::WindowText))
 {
     setContentsMargins(1, 1, 1, 1);
+    setAccessibleDescription(text);
+}
+
+void BorderedLabel::setCaption(const QString &text)
+{
+    setText(text);
+    setAccessibleDescription(text);
 }
 
 void BorderedLabel::setTextColor(const QColor &color)

@@ -12,6 +12,9 @@ class BorderedLabel : public QLabel {
 public:
     explicit BorderedLabel(const QString &text, QWidget *parent = nullptr);
 
+    // Shows `text` and tells it to screen readers as the label's state.
+    void setCaption(const QString &text);
+
     // Text colour; the border keeps the window-text colour.
     void setTextColor(const QColor &color);
     QColor textColor() const { return palette().color(QPalette::WindowText); }

@@ -17,10 +17,18 @@ using game::Mark;
 
 void TttMain::load()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= 9; ++i) {
         T[i]->clearPicture();
+        describeCell(i);
+    }
     LockBoard();
     ResetScores();
+}
+
+void TttMain::describeCell(Cell cell)
+{
+    const Mark m = Board[cell];
+    T[cell]->setAccessibleDescription(m == Mark::X ? QStringLiteral("X") : m == Mark::O ? QStringLiteral("O") : QStringLiteral("empty"));
 }
 
 void TttMain::btnInizioClick()
@@ -31,7 +39,7 @@ void TttMain::btnInizioClick()
     UnlockBoard();
     ClearBoard();
     Messaggio->setTextColor(QColor(0, 0, 255));
-    Messaggio->setText(QStringLiteral("Go!"));
+    Messaggio->setCaption(QStringLiteral("Go!"));
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());
     if (Primo[1]->isChecked())
@@ -99,6 +107,7 @@ void TttMain::ClearBoard()
     for (Cell i = 1; i <= 9; ++i) {
         Board[i] = Mark::Empty;
         T[i]->clearPicture();
+        describeCell(i);
     }
 }
 
@@ -120,6 +129,7 @@ void TttMain::HumanMove(Cell cell)
     MoveDone = 1;
     Board[cell] = Mark::O;
     T[cell]->setPicture(assets::pixmap(assets::Picture::O));
+    describeCell(cell);
     CheckEnd();
 }
 
@@ -132,6 +142,7 @@ void TttMain::ComputerMove()
         cell = game::PickRandomEmptyCell(Board, *random_);
     Board[cell] = Mark::X;
     T[cell]->setPicture(assets::pixmap(assets::Picture::X));
+    describeCell(cell);
     CheckEnd();
 }
 

@@ -21,7 +21,7 @@ void countOne(std::int16_t &counter, BorderedLabel *label)
 {
     if (counter < std::numeric_limits<std::int16_t>::max())
         ++counter;
-    label->setText(QString::number(counter));
+    label->setCaption(QString::number(counter));
 }
 
 bool onLine(Cell i, Cell first, Cell second, Cell third)
@@ -50,7 +50,7 @@ void TttMain::ShowResult(const game::Line &WinLine)
         if (GameOver != 1 || WinnerMark != r.winner)
             continue;
         Messaggio->setTextColor(r.color);
-        Messaggio->setText(QString::fromLatin1(r.text));
+        Messaggio->setCaption(QString::fromLatin1(r.text));
         UnlockTurnChoice();
         UnlockLevelChoice();
         LockBoard();

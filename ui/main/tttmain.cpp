@@ -120,6 +120,7 @@ void TttMain::createControls()
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Messaggio->setFont(assets::msSansSerif(9.75));
     Messaggio->setTextColor(Blue);
+    Messaggio->setAccessibleName(QStringLiteral("Message"));
 
     Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place, "Label1");
     Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place, "Label2");
@@ -127,16 +128,22 @@ void TttMain::createControls()
     PC = counterLabel(area, PCPlace, "PC", QColor(192, 0, 0));
     PU = counterLabel(area, PUPlace, "PU", QColor(0, 255, 255));
     PP = counterLabel(area, PPPlace, "PP", QColor(0, 128, 0));
+    // A counter is read out under its caption's name.
+    PC->setAccessibleName(Label1->text());
+    PU->setAccessibleName(Label2->text());
+    PP->setAccessibleName(Label3->text());
 
     const QCursor cursor = assets::cellCursor();
     for (game::Cell i = 1; i <= 9; ++i) {
         T[i] = place(new PictureCell(area), CellPlace[i], qPrintable(QStringLiteral("T(%1)").arg(i)));
         T[i]->setCursor(cursor);
+        T[i]->setAccessibleName(QStringLiteral("Cell %1").arg(i));
     }
 
     // Decoration that the level frame covers: never seen.
     Picture1 = place(new PictureBox(PictureBox::Border::None, QColor(255, 255, 0), area), Picture1Place, "Picture1");
     Picture1->setPicture(assets::pixmap(assets::Picture::Picture1));
+    Picture1->setAccessibleName(QStringLiteral("Board picture"));
 
     Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace, "Primo_giocatore");
     Primo[2] = place(new QRadioButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2], "Primo(2)");
@@ -158,6 +165,7 @@ void TttMain::createControls()
     Brain[1]->setChecked(true);
     Picture2 = place(new PictureBox(PictureBox::Border::None, QColor(), IC), Picture2Place, "Picture2");
     Picture2->setPicture(assets::pixmap(assets::Picture::BoardIcon));
+    Picture2->setAccessibleName(QStringLiteral("Board picture"));
 
     btnInizio = place(new QPushButton(QStringLiteral("&Start"), area), btnInizioPlace, "btnInizio");
     btnOK = place(new QPushButton(QStringLiteral("&OK"), area), btnOKPlace, "btnOK");

@@ -72,6 +72,8 @@ private:
     void HumanMove(game::Cell cell);
     void ComputerMove();
     void CheckEnd();
+    // Tells screen readers what cell `cell` holds.
+    void describeCell(game::Cell cell);
 
     // The result display.
     void ShowResult(const game::Line &WinLine);
