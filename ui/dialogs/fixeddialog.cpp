@@ -32,10 +32,10 @@ FixedDialog::FixedDialog(const ControlRect &frame, const QString &caption, QWidg
     setObjectName(QString::fromLatin1(frame.name));
     setWindowTitle(caption);
     setWindowIcon(blankIcon());
-    setFixedSize(px(frame.width), px(frame.height));
+    setFixedSize(pixelRect(frame).size());
     // An explicit place also keeps QDialog from centring the window on its
     // parent when it is shown.
-    move(px(frame.left), px(frame.top));
+    move(pixelRect(frame).topLeft());
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,7 @@
 // own and no keyboard shortcut that closes it behind the user's back.
 #pragma once
 
-#include "ui/dialogs/twips.h"
+#include "ui/dialogs/controlrect.h"
 
 #include <QDialog>
 
