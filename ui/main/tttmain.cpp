@@ -184,7 +184,11 @@ void TttMain::createControls()
 
 void TttMain::createMenus()
 {
+    // Menus keep the desktop's regular weight, not the window's bold face.
+    const QFont menuFont = assets::msSansSerif(8.25, false);
+    menuBar()->setFont(menuFont);
     Gioco = menuBar()->addMenu(QStringLiteral("&Game"));
+    Gioco->setFont(menuFont);
     Gioco->setObjectName(QStringLiteral("Gioco"));
     Aiuto = Gioco->addAction(QStringLiteral("&Help"));
     rigaa = Gioco->addSeparator();
