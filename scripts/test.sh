@@ -7,3 +7,9 @@ scripts/deps.sh build x11
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The Debian package of the tree just tested: install, start, validate, remove.
+scripts/check-package.sh build
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+scripts/sanitize.sh

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time to first window and first paint, and idle memory,
+# of the program against a bare Qt window of the same shape (qt_min) and a
+# bare Xlib window (xlib_min), launched interleaved on a private X server and
+# session bus. Prints the tool's table, then the program's cost over Qt's.
+# usage: bench/startup.sh [RUNS]   (RUNS per command, default 20, at least 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20}
+[ "$runs" -ge 20 ] || { echo "startup.sh: at least 20 runs per command" >&2; exit 2; }
+
+tool=${TTT_STARTUP_TOOL:-../shared/tools/startup}
+[ -x "$tool/startup.sh" ] || { echo "startup.sh: no start-up tool at $tool (set TTT_STARTUP_TOOL)" >&2; exit 2; }
+scripts/deps.sh build x11
+
+build=$PWD/build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTTT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tictactoe >/dev/null
+"$tool/baselines/build.sh" "$build/baselines" >/dev/null
+[ -x "$build/baselines/qt_min" ] || { echo "startup.sh: qt_min was not built" >&2; exit 1; }
+
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+# The program keeps its menu bar in the window (no native menu bar), so the
+# Qt baseline is told to do the same.
+"$tool/startup.sh" -n "$runs" -o "$csv" \
+    -- @game "$build/app/tictactoe" \
+    -- @qt_min "$build/baselines/qt_min" --no-native-menubar \
+    -- @xlib_min "$build/baselines/xlib_min"
+
+# Medians over the measured runs that mapped a window, as the table has them.
+median() { # median LABEL COLUMN
+    awk -F, -v label="$1" -v col="$2" '
+        NR == 1 { for (i = 1; i <= NF; i++) if ($i == col) c = i; next }
+        $1 == label && $2 >= 0 && $3 >= 0 && $c >= 0 { print $c }' "$csv" |
+        sort -g | awk '{ v[NR] = $1 } END {
+            if (NR == 0) { print "nan"; exit }
+            print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%+.1f", k / 1024 }'; }
+
+echo
+echo "game / qt_min, medians:"
+echo "  map    $(ratio "$(median game map_ms)" "$(median qt_min map_ms)")"
+echo "  paint  $(ratio "$(median game paint_ms)" "$(median qt_min paint_ms)")"
+echo "  RSS    $(mib "$(awk -v a="$(median game rss_kib)" -v b="$(median qt_min rss_kib)" 'BEGIN { print a - b }')") MiB"
+echo "game private dirty: $(mib "$(median game private_dirty_kib)" | tr -d +) MiB"
+
+# The tool stops its own X server and bus; make sure no launch outlived it.
+if left=$(pgrep -a -f "$build/(app/tictactoe|baselines/)"); then
+    echo "startup.sh: left running:" >&2
+    echo "$left" >&2
+    exit 1
+fi
