@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication::setWindowIcon(assets::boardIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.tictactoe"));
 
     ui::TttMain window;
     window.show();

@@ -44,6 +44,7 @@ private slots:
     void captionsFit();
     void rendering();
     void cellCursor();
+    void lockedCaptionsStayReadable();
 };
 
 void TestMainLayout::window()
@@ -314,6 +315,27 @@ void TestMainLayout::cellCursor()
         QCOMPARE(c.hotSpot(), QPoint(16, 16));
         QCOMPARE(c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  assets::image(assets::Picture::O).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+void TestMainLayout::lockedCaptionsStayReadable()
+{
+    // During a match the six option buttons are locked; their captions
+    // must still stand out from the light grey ground.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.start();
+    for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"}) {
+        QAbstractButton *b = w.button(name);
+        QVERIFY(!b->isEnabled());
+        const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        // Right of the round indicator: the caption alone.
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 20; x < img.width(); ++x)
+                dark += qGray(img.pixel(x, y)) <= 140 ? 1 : 0;
+        QVERIFY2(dark >= 20, name);
     }
 }
 

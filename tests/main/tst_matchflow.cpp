@@ -126,10 +126,10 @@ void TestMatchFlow::matches()
     QFETCH(QString, clicks);
 
     Window w;
-    w.random->script = draws.toStdString();
+    w.random->script = draws.toLatin1();
     choose(w, first, level);
     w.start();
-    w.clickCells(clicks.toStdString());
+    w.clickCells(clicks.toLatin1());
 
     QFETCH(QString, board);
     QFETCH(QString, pictures);
@@ -195,7 +195,7 @@ void TestMatchFlow::ignoredClicks()
     // Occupied cells: no change and no computer move.
     w.clickCells("15");
     QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
-    QCOMPARE(w.random->next, std::size_t(1));
+    QCOMPARE(w.random->next, qsizetype(1));
     QCOMPARE(w.random->overrun, 0);
 
     // A press on one cell released over another is no click.

@@ -10,6 +10,7 @@
 #include "ui/main/tttmain.h"
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QLabel>
 #include <QString>
 #include <QTest>
@@ -27,8 +28,8 @@ namespace testwindow {
 class ScriptedCells final : public game::RandomSource {
 public:
     struct Record {
-        std::string script;
-        std::size_t next = 0;
+        QByteArray script;
+        qsizetype next = 0;
         int overrun = 0;
         int reseeds = 0;
         int fallback = 0;
@@ -76,7 +77,7 @@ struct Window {
     void click(QWidget *w) const { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     void clickCell(int i) const { click(cell(i)); }
     void start() const { click(button("btnInizio")); }
-    void clickCells(const std::string &cells) const
+    void clickCells(const QByteArray &cells) const
     {
         for (char c : cells)
             clickCell(c - '0');

@@ -90,6 +90,9 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     setFont(assets::msSansSerif(8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, LightGrey);
+    // Disabled captions in dark grey, readable on the light grey ground.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(pal);
 
     createControls();
