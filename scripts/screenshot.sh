@@ -3,7 +3,7 @@
 # 1024x768, 24-bit, 96 dpi, no window manager) inside its own session bus,
 # after an optional chain of xdotool commands, then stops everything it
 # started. Builds the program first if needed (in $TTT_BUILD_DIR, default
-# build).
+# build), unless TTT_PROGRAM names the program to run.
 # usage: scripts/screenshot.sh [--screen] OUT.png [XDOTOOL_COMMAND...]
 #   --screen  capture the screen at the window's place instead of the window
 #             alone, so that menus and dialogs over it show too
@@ -56,11 +56,16 @@ out=$(realpath -m "$1")
 shift
 
 cd "$(dirname "$0")/.."
-scripts/deps.sh build shot
-build=${TTT_BUILD_DIR:-build}
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tictactoe >/dev/null
-program=$(realpath "$build/app/tictactoe")
+if [ -n "${TTT_PROGRAM:-}" ]; then
+    # A program built elsewhere (the tests pass theirs): no set-up here.
+    program=$(realpath "$TTT_PROGRAM")
+else
+    scripts/deps.sh build shot
+    build=${TTT_BUILD_DIR:-build}
+    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" --parallel "$(nproc)" --target tictactoe >/dev/null
+    program=$(realpath "$build/app/tictactoe")
+fi
 
 scratch=$(mktemp -d)
 token=screenshot-$$-$RANDOM
