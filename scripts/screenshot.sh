@@ -23,6 +23,11 @@ if [ "${TTT_SHOT_STAGE:-}" = inner ]; then
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tic tac toe$' | head -1) ||
         { echo "screenshot: no window titled 'Tic tac toe' within 20 s" >&2; cat "$TTT_SHOT_SCRATCH/program.log" >&2; exit 1; }
+    if [ -n "${TTT_SHOT_DRIVER:-}" ]; then
+        # A driver plays the window and takes its own screenshots.
+        "$TTT_SHOT_DRIVER" "$wid" "$out"
+        exit
+    fi
     if [ $# -gt 0 ]; then
         xdotool search --onlyvisible --name '^Tic tac toe$' "$@"
     fi
