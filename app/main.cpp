@@ -16,7 +16,8 @@ namespace {
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "tictactoe: cannot open a window: no usable display (is DISPLAY set?)\n");
+        const char *display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "tictactoe: cannot open a window: no usable display (DISPLAY=%s)\n", display ? display : "");
         _exit(1);
     }
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
