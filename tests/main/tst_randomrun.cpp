@@ -8,6 +8,8 @@
 
 #include "game/board.h"
 
+using testwindow::Window;
+
 #include <QTest>
 
 #include <random>
@@ -44,26 +46,13 @@ void TestRandomRun::run()
     const std::uint32_t seed = fixed.isEmpty() ? std::random_device{}() : fixed.toUInt();
     std::mt19937 events(seed);
 
-    ui::TttMain main(std::make_unique<SeededCells>(seed ^ 0x5eedu));
-    auto control = [&](const QString &name) { return main.findChild<QWidget *>(name); };
-    auto cell = [&](int i) { return main.findChild<ui::PictureCell *>(QStringLiteral("T(%1)").arg(i)); };
-    auto label = [&](const char *name) { return main.findChild<QLabel *>(QString::fromLatin1(name)); };
-    auto click = [&](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
-
-    const QImage pictures[] = {assets::image(assets::Picture::X), assets::image(assets::Picture::O),
-                               assets::image(assets::Picture::Vc), assets::image(assets::Picture::Fel),
-                               assets::image(assets::Picture::Inf)};
-    auto shows = [&](int i) {  // 'X', 'O', 'V', 'F', 'I', '.' or '?'
-        const QPixmap &pm = cell(i)->picture();
-        if (pm.isNull())
-            return '.';
-        const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
-        const char letters[] = "XOVFI";
-        for (int k = 0; k < 5; ++k)
-            if (shown == pictures[k].convertToFormat(QImage::Format_ARGB32))
-                return letters[k];
-        return '?';
-    };
+    Window w(std::make_unique<SeededCells>(seed ^ 0x5eedu));
+    const ui::TttMain &main = w.main;
+    auto control = [&](const QString &name) { return w.control(qPrintable(name)); };
+    auto cell = [&](int i) { return w.cell(i); };
+    auto label = [&](const char *name) { return w.label(name); };
+    auto click = [&](QWidget *widget) { w.click(widget); };
+    auto shows = [&](int i) { return w.pictureAt(i); };
 
     State state = State::NoMatch;
     int ended = 0;

@@ -56,10 +56,14 @@ private:
     std::shared_ptr<Record> record_;
 };
 
-// A main window whose chance moves follow a script.
+// A main window whose chance moves follow a script, or come from the
+// source given to it.
 struct Window {
     std::shared_ptr<ScriptedCells::Record> random = std::make_shared<ScriptedCells::Record>();
-    ui::TttMain main{std::make_unique<ScriptedCells>(random)};
+    ui::TttMain main;
+
+    Window() : main(std::make_unique<ScriptedCells>(random)) {}
+    explicit Window(std::unique_ptr<game::RandomSource> source) : main(std::move(source)) {}
 
     template <typename W = QWidget>
     W *control(const char *name) const
@@ -96,26 +100,29 @@ struct Window {
         return s;
     }
 
-    // The same layout from the pictures the cells show: X, O, V(c), F(el),
-    // I(nf), '.' for none and '?' for anything else.
-    QString pictureText() const
+    // The picture cell i shows: X, O, V(c), F(el), I(nf), '.' for none and
+    // '?' for anything else.
+    char pictureAt(int i) const
     {
         static const std::pair<char, assets::Picture> known[] = {
             {'X', assets::Picture::X}, {'O', assets::Picture::O}, {'V', assets::Picture::Vc},
             {'F', assets::Picture::Fel}, {'I', assets::Picture::Inf}};
+        const QPixmap &pm = cell(i)->picture();
+        if (pm.isNull())
+            return '.';
+        const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const auto &[letter, picture] : known)
+            if (shown == assets::image(picture).convertToFormat(QImage::Format_ARGB32))
+                return letter;
+        return '?';
+    }
+
+    // The pictures of the nine cells in the layout of boardText().
+    QString pictureText() const
+    {
         QString s;
         for (int i = 1; i <= 9; ++i) {
-            const QPixmap &pm = cell(i)->picture();
-            char c = '?';
-            if (pm.isNull()) {
-                c = '.';
-            } else {
-                const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
-                for (const auto &[letter, picture] : known)
-                    if (shown == assets::image(picture).convertToFormat(QImage::Format_ARGB32))
-                        c = letter;
-            }
-            s += c;
+            s += pictureAt(i);
             if (i == 3 || i == 6)
                 s += '/';
         }
