@@ -2,7 +2,8 @@
 // changes of the two choices, in any order. After every event the window
 // must agree with what the rules allow: board and pictures match, the
 // enabled states follow the state of the match, no mark is overwritten,
-// and the counters add up to the matches that ended. The run is seeded;
+// and the counters add up to the matches that ended. Keys that move the
+// focus and press the focused control come in between. The run is seeded;
 // TTT_SEED=n repeats a run, and every failure names its seed and step.
 #include "window_fixture.h"
 
@@ -10,6 +11,7 @@
 
 using testwindow::Window;
 
+#include <QApplication>
 #include <QTest>
 
 #include <random>
@@ -53,16 +55,30 @@ void TestRandomRun::run()
     auto label = [&](const char *name) { return w.label(name); };
     auto click = [&](QWidget *widget) { w.click(widget); };
     auto shows = [&](int i) { return w.pictureAt(i); };
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    // Keys that act at once on the focused control: moving the focus, and
+    // Space (a click) or the arrows (the next option of a group).
+    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down};
 
     State state = State::NoMatch;
-    int ended = 0;
+    int ended = 0, keysPressed = 0;
     game::Board before = main.board();
     const int steps = 20000;
     for (int step = 0; step < steps; ++step) {
         const QByteArray where = QStringLiteral("seed %1, step %2").arg(seed).arg(step).toLatin1();
-        const int kind = std::uniform_int_distribution<int>(0, 19)(events);
+        const int kind = std::uniform_int_distribution<int>(0, 21)(events);
         bool started = false;
-        if (kind < 14) {
+        if (kind >= 20) {
+            QWidget *focus = QApplication::focusWidget();
+            const Qt::Key key = keys[std::uniform_int_distribution<int>(0, 4)(events)];
+            // Space on OK would close the window and end the run.
+            if (focus && !(key == Qt::Key_Space && focus->objectName() == QLatin1String("btnOK"))) {
+                started = key == Qt::Key_Space && focus->objectName() == QLatin1String("btnInizio");
+                QTest::keyClick(focus, key);
+                ++keysPressed;
+            }
+        } else if (kind < 14) {
             click(cell(std::uniform_int_distribution<int>(1, 9)(events)));
         } else if (kind < 16) {
             click(control(QStringLiteral("btnInizio")));
@@ -141,7 +157,8 @@ void TestRandomRun::run()
         before = board;
     }
     QVERIFY2(ended > 100, "a long run ends many matches");
-    qInfo("seed %u: %d events, %d matches ended", seed, steps, ended);
+    QVERIFY2(keysPressed > 500, "keys reach the focused controls");
+    qInfo("seed %u: %d events (%d keys), %d matches ended", seed, steps, keysPressed, ended);
 }
 
 QTEST_MAIN(TestRandomRun)
