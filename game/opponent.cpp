@@ -9,7 +9,7 @@ Cell ChooseCell(const Board &board, Level level)
     constexpr std::array<Mark, 2> Marks{Mark::O, Mark::X};
 
     Cell result = 0;
-    if (level < LevelUmpire || level > LevelForward)
+    if (level == LevelFootball)
         return 0;
 
     const std::size_t first = level == LevelForward ? 1 : 0;

@@ -57,7 +57,7 @@ static_assert([] {
 // The empty cell (1..9) of the last line that the level's scanned marks
 // complete: O is scanned before X at level 1, so completing the computer's
 // own line overrides a block. Returns 0 when no check passes, and always at
-// level 4 (or at any level outside 1..3). Pure.
+// level 4; a level outside 1..4 scans both marks, as level 1 does. Pure.
 Cell ChooseCell(const Board &board, Level level);
 
 // Reseeds `random` once, then draws cells (integer part of 9r + 1) until one

@@ -118,15 +118,15 @@ void TestChooseCell::neverChoosesOccupiedCell_data()
     QTest::newRow("defender") << game::LevelDefender << true;
     QTest::newRow("forward") << game::LevelForward << true;
     QTest::newRow("football") << game::LevelFootball << false;
-    QTest::newRow("0") << Level(0) << false;
-    QTest::newRow("5") << Level(5) << false;
-    QTest::newRow("-1") << Level(-1) << false;
-    QTest::newRow("lowest") << std::numeric_limits<Level>::min() << false;
-    QTest::newRow("highest") << std::numeric_limits<Level>::max() << false;
+    QTest::newRow("0") << Level(0) << true;
+    QTest::newRow("5") << Level(5) << true;
+    QTest::newRow("-1") << Level(-1) << true;
+    QTest::newRow("lowest") << std::numeric_limits<Level>::min() << true;
+    QTest::newRow("highest") << std::numeric_limits<Level>::max() << true;
 }
 
-// A choice is always an empty cell 1..9, or 0; football and levels outside
-// 1..4 never choose.
+// A choice is always an empty cell 1..9, or 0; football never chooses.
+// Levels outside 1..4 never reach the window; they scan as level 1 does.
 void TestChooseCell::neverChoosesOccupiedCell()
 {
     QFETCH(Level, level);
