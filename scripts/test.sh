@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build x11
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
 cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The Debian package of the tree just tested: install, start, validate, remove.
 scripts/check-package.sh build
