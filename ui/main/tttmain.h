@@ -38,7 +38,7 @@ public:
                      QWidget *parent = nullptr);
     ~TttMain() override;
 
-    // Read-only views of the game state, for tests and accessibility.
+    // Read-only views of the game state, for tests.
     const game::Board &board() const { return Board; }
     bool gameOver() const { return GameOver != 0; }
     std::int16_t computerWins() const { return ComputerWins; }
