@@ -2,6 +2,8 @@
 // printed while a mouse button is held on the icon, and the keys that close it.
 #include "ui/dialogs/jtinfo.h"
 
+#include "dialog_checks.h"
+
 #include "assets/pictures.h"
 
 #include <QApplication>
@@ -62,11 +64,6 @@ QList<JTInfo::PrintedLine> block(int firstLine, int lineHeight)
     return lines;
 }
 
-void showActive(JTInfo &about)
-{
-    about.show();
-    QVERIFY(QTest::qWaitForWindowActive(&about));
-}
 
 } // namespace
 
@@ -102,27 +99,11 @@ void TestJTInfo::cleanup()
 
 void TestJTInfo::windowSettings()
 {
-    QPixmap appIcon(32, 32);
-    appIcon.fill(Qt::red);
-    QApplication::setWindowIcon(QIcon(appIcon));
+    dialogchecks::checkFrame<JTInfo>(QStringLiteral("About"), QSize(337, 143), QPoint(155, 145));
+    if (QTest::currentTestFailed())
+        return;
 
     JTInfo about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about.minimumSize(), QSize(337, 143));
-    QCOMPARE(about.maximumSize(), QSize(337, 143));
-    QCOMPARE(about.pos(), QPoint(155, 145));
-    const Qt::WindowFlags flags = about.windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
-    // A window icon of its own that is fully transparent, not the program's.
-    const QImage shown = about.windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!shown.isNull());
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
-    QApplication::setWindowIcon(QIcon());
-
     QCOMPARE(about.palette().color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(about.palette().color(QPalette::WindowText), Cyan);
     QCOMPARE(about.font().pointSizeF(), 9.75);
@@ -135,7 +116,7 @@ void TestJTInfo::windowSettings()
     QVERIFY(!okButton(about)->autoDefault());
 
     // The icon comes first in the tab order, the button second.
-    showActive(about);
+    dialogchecks::showActive(about);
     QCOMPARE(QApplication::focusWidget(), icon(about));
     QTest::keyClick(icon(about), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), okButton(about));
@@ -241,7 +222,7 @@ void TestJTInfo::iconPressAndRelease()
     QFETCH(QPoint, pos);
 
     JTInfo about;
-    showActive(about);
+    dialogchecks::showActive(about);
     QLabel *box = icon(about);
     const int lineHeight = QFontMetrics(about.font()).lineSpacing();
     QVERIFY(lineHeight > 0);
@@ -270,7 +251,7 @@ void TestJTInfo::iconPressAndRelease()
 void TestJTInfo::secondButtonPrintsBelowFirst()
 {
     JTInfo about;
-    showActive(about);
+    dialogchecks::showActive(about);
     QLabel *box = icon(about);
     const int lineHeight = QFontMetrics(about.font()).lineSpacing();
 
@@ -300,7 +281,7 @@ void TestJTInfo::quickSecondPressPrintsToo()
     // A fast second press of the same button reaches the icon as a double
     // click rather than a press; it still holds the button down.
     JTInfo about;
-    showActive(about);
+    dialogchecks::showActive(about);
     QLabel *box = icon(about);
     const int lineHeight = QFontMetrics(about.font()).lineSpacing();
     const QPointF at(8, 8);
@@ -346,7 +327,7 @@ void TestJTInfo::keys()
     QFETCH(bool, closes);
 
     JTInfo about;
-    showActive(about);
+    dialogchecks::showActive(about);
     auto *target = about.findChild<QWidget *>(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);

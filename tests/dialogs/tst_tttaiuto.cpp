@@ -2,6 +2,8 @@
 // which keys and clicks close it.
 #include "ui/dialogs/tttaiuto.h"
 
+#include "dialog_checks.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -26,29 +28,7 @@ QStringList rowsOf(QListWidget *rows)
     return texts;
 }
 
-// True if no pixel of the icon's largest picture is even partly opaque.
-bool isBlank(const QIcon &icon)
-{
-    const QList<QSize> sizes = icon.availableSizes();
-    if (icon.isNull() || sizes.isEmpty())
-        return false;
-    const QImage image = icon.pixmap(sizes.last()).toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return false;
-    return true;
-}
-
 enum class Closer { OkClick, OkSpace, OkEnter, AltO, CloseBox };
-
-// Shows the window and waits until it has the keyboard, which focus and
-// access keys need.
-void showActive(TttAiuto &help)
-{
-    help.show();
-    QVERIFY(QTest::qWaitForWindowActive(&help));
-}
 
 } // namespace
 
@@ -82,24 +62,11 @@ void TestTttAiuto::cleanup()
 
 void TestTttAiuto::windowSettings()
 {
-    // The application's icon must not show up in the help window's title.
-    QPixmap appIcon(32, 32);
-    appIcon.fill(Qt::red);
-    QApplication::setWindowIcon(QIcon(appIcon));
+    dialogchecks::checkFrame<TttAiuto>(QStringLiteral("Help"), QSize(426, 304), QPoint(114, 93));
+    if (QTest::currentTestFailed())
+        return;
 
     TttAiuto help;
-    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(help.minimumSize(), QSize(426, 304));
-    QCOMPARE(help.maximumSize(), QSize(426, 304));
-    QCOMPARE(help.pos(), QPoint(114, 93));
-    const Qt::WindowFlags flags = help.windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
-    QVERIFY(isBlank(help.windowIcon()));
-    QApplication::setWindowIcon(QIcon());
-
     QCOMPARE(help.palette().color(QPalette::Window), QColor(192, 192, 192));
     QCOMPARE(help.font().pointSizeF(), 8.25);
     QVERIFY(help.font().bold());
@@ -115,7 +82,7 @@ void TestTttAiuto::windowSettings()
     QVERIFY(!ok->autoDefault());
 
     // The list comes first in the tab order, the button second.
-    showActive(help);
+    dialogchecks::showActive(help);
     QCOMPARE(QApplication::focusWidget(), rows);
     QTest::keyClick(rows, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
@@ -226,7 +193,7 @@ void TestTttAiuto::keysInListKeepWindowOpen()
     QFETCH(bool, rowSelected);
 
     TttAiuto help;
-    showActive(help);
+    dialogchecks::showActive(help);
     QListWidget *rows = list(help);
     if (rowSelected)
         rows->setCurrentRow(20);
@@ -252,7 +219,7 @@ void TestTttAiuto::closes()
     QFETCH(Closer, closer);
 
     TttAiuto help;
-    showActive(help);
+    dialogchecks::showActive(help);
     QPushButton *ok = okButton(help);
     switch (closer) {
     case Closer::OkClick:
