@@ -1,6 +1,6 @@
 # The Debian package, built with `cpack -G DEB` from a configured build tree.
 # Library dependencies are read off the program by dpkg-shlibdeps; the font
-# the program draws its texts with is added by hand.
+# the program draws its texts with, and the Wayland plugin, are added by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tictactoe)
 set(CPACK_PACKAGE_VENDOR "Tarvessa s.a.s.")
@@ -20,6 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.com/tictactoe)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The Wayland platform plugin: without it a Wayland session runs the program
+# through Xwayland, and a session with no X server cannot start it at all.
+# Recommends, not Depends: on X11 the program needs nothing from it, and apt
+# installs recommendations by default.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # Installed under /usr, the program finds Qt in the system's library paths;
 # the relative search path that Qt's project setup gives installed

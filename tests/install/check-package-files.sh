@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Checks the program's files the way desktops, software centres and Debian
+# read them, over two trees: a `cmake --install` into a scratch DESTDIR and
+# the contents of the .deb that cpack builds. On each tree: the files Debian
+# and the desktops look for are in place (program in /usr/games, manual page,
+# changelog, copyright, every icon size); desktop-file-validate and the two
+# AppStream validators are clean; appstreamcli compose keeps the component
+# with its icons. On the .deb: lintian --pedantic shows no error and no
+# warning. Needs neither root nor network.
+# usage: check-package-files.sh BUILD_DIR   (a built tree)
+# Exits 77 (skipped) when a tool of scripts/deps.sh's package group is missing.
+set -euo pipefail
+
+build=$(realpath "$1")
+app_id=com.example.tictactoe
+icon_sizes=(16 24 32 48 64 128 256)
+
+missing=()
+for tool in cpack dpkg-deb file lintian desktop-file-validate appstreamcli appstream-util; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+appstreamcli compose --help >/dev/null 2>&1 || missing+=("appstreamcli compose (appstream-compose)")
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "skipped: missing ${missing[*]} (scripts/deps.sh package installs them)"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# check_tree NAME ROOT: the checks on one installed tree under ROOT.
+check_tree() {
+    local name=$1 root=$2
+    echo "== $name"
+    local desktop=$root/usr/share/applications/$app_id.desktop
+    local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+    local f size icon
+    for f in usr/games/tictactoe usr/share/man/man6/tictactoe.6.gz \
+        usr/share/doc/tictactoe/copyright usr/share/doc/tictactoe/changelog.gz \
+        "${desktop#"$root"/}" "${metainfo#"$root"/}"; do
+        [ -f "$root/$f" ] || fail "$name: /$f is missing"
+    done
+    [ ! -e "$root/usr/bin" ] || fail "$name: /usr/bin holds $(ls "$root/usr/bin"); a game goes to /usr/games"
+    for size in "${icon_sizes[@]}"; do
+        icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+        file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+            fail "$name: hicolor ${size}x$size icon: $(file -b "$icon" 2>&1)"
+    done
+
+    desktop-file-validate "$desktop" || fail "$name: desktop-file-validate"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "$name: appstreamcli validate"
+    appstream-util validate-relax --nonet "$metainfo" || fail "$name: appstream-util validate-relax"
+
+    # A software centre shows only what compose keeps: the component, with
+    # its icon cached at 64 and 128 pixels.
+    local out=$scratch/compose-$name
+    appstreamcli compose --no-net --print-report=full --no-color --result-root="$out" \
+        --origin=tictactoe "$root" || fail "$name: appstreamcli compose"
+    local catalog
+    catalog=$(zcat "$out/usr/share/swcatalog/xml/tictactoe.xml.gz" 2>/dev/null || true)
+    grep -q "<id>$app_id</id>" <<<"$catalog" || fail "$name: compose dropped $app_id from the catalog"
+    for size in 64 128; do
+        grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" <<<"$catalog" ||
+            fail "$name: the catalog names no cached ${size}x$size icon"
+        [ -f "$out/usr/share/swcatalog/icons/tictactoe/${size}x$size/$app_id.png" ] ||
+            fail "$name: compose wrote no ${size}x$size icon"
+    done
+}
+
+DESTDIR=$scratch/dest cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
+    { cat "$scratch/install.log"; exit 1; }
+check_tree destdir "$scratch/dest"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/deb" >"$scratch/cpack.log" ||
+    { cat "$scratch/cpack.log"; exit 1; }
+debs=("$scratch"/deb/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb from cpack"; exit 1; }
+mkdir "$scratch/deb-tree"
+dpkg-deb -x "${debs[0]}" "$scratch/deb-tree"
+check_tree deb "$scratch/deb-tree"
+
+echo "== lintian --pedantic $(basename "${debs[0]}")"
+lintian --pedantic --info --fail-on error,warning "${debs[0]}" >"$scratch/lintian.log" 2>&1 && rc=0 || rc=$?
+# Lintian says once that it runs as root; that is about the machine.
+grep -vx 'running with root privileges is not recommended!' "$scratch/lintian.log" || true
+[ "$rc" -eq 0 ] || fail "lintian: errors or warnings (exit status $rc)"
+
+[ "$failed" -eq 0 ] && echo "all package checks passed"
+exit "$failed"
