@@ -8,9 +8,8 @@
 // - 32: the icon itself;
 // - a multiple of 32: each pixel enlarged to a k x k square;
 // - another size above 32: the icon itself, centred on a transparent canvas;
-// - below 32: a reduction that keeps whole pixels: each column (row) of the
-//   file is one column (row) of the icon, taken from the span of icon
-//   columns (rows) it stands for.
+// - below 32: the icon with whole columns and rows left out.
+#include "assets/icon_reductions.h"
 #include "assets/pictures.h"
 
 #include <QImage>
@@ -20,38 +19,21 @@
 
 namespace {
 
-constexpr int IconSize = 32;
-
-// In a reduction, the column (row) d of n stands for icon columns
-// [d*32/n, (d+1)*32/n); it takes the one at (d*32 + phase)/n, phase < 32.
-// The phases keep the board's grid lines (columns 10 and 18, rows 11 and
-// 19) and, at 24, its frame (columns 1 and 27, rows 2 and 28); at 16 no
-// phase keeps both, and the grid wins.
-struct Phase {
-    int size;
-    int x;
-    int y;
-};
-constexpr Phase ReductionPhases[] = {{16, 0, 16}, {24, 24, 16}};
+constexpr int IconSize = assets::IconReductionFrom;
 
 QImage reduced(const QImage &icon, int n)
 {
-    int px = -1;
-    int py = -1;
-    for (const Phase &p : ReductionPhases) {
-        if (p.size == n) {
-            px = p.x;
-            py = p.y;
+    for (const assets::IconReduction &r : assets::IconReductions) {
+        if (r.size != n)
+            continue;
+        QImage out(n, n, QImage::Format_ARGB32);
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x)
+                out.setPixel(x, y, icon.pixel(r.columns[x], r.rows[y]));
         }
+        return out;
     }
-    if (px < 0)
-        return {};
-    QImage out(n, n, QImage::Format_ARGB32);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x)
-            out.setPixel(x, y, icon.pixel((x * IconSize + px) / n, (y * IconSize + py) / n));
-    }
-    return out;
+    return {};
 }
 
 QImage sized(const QImage &icon, int n)

@@ -1,13 +1,16 @@
 // The desktop icons written at build time must be the window's own icon,
 // pixel for pixel, transparency included: the 32-pixel one is the icon
 // itself, larger ones are whole-pixel enlargements or the icon centred on a
-// transparent canvas, smaller ones keep whole columns and rows of it.
+// transparent canvas, smaller ones the icon with whole lines left out
+// that still shows the board's frame, grid and marks.
+#include "assets/icon_reductions.h"
 #include "assets/pictures.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -20,8 +23,8 @@ private slots:
     void everySizeIsWritten();
     void desktopIconIsTheWindowIcon_data();
     void desktopIconIsTheWindowIcon();
-    void reductionKeepsWholePixelsAndTheGrid_data();
-    void reductionKeepsWholePixelsAndTheGrid();
+    void reductionLeavesOutWholeLines_data();
+    void reductionLeavesOutWholeLines();
 
 private:
     static QImage desktopIcon(int size);
@@ -124,7 +127,7 @@ void TstIcon::desktopIconIsTheWindowIcon()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-void TstIcon::reductionKeepsWholePixelsAndTheGrid_data()
+void TstIcon::reductionLeavesOutWholeLines_data()
 {
     QTest::addColumn<int>("size");
     for (int size : Sizes) {
@@ -133,41 +136,40 @@ void TstIcon::reductionKeepsWholePixelsAndTheGrid_data()
     }
 }
 
-void TstIcon::reductionKeepsWholePixelsAndTheGrid()
+void TstIcon::reductionLeavesOutWholeLines()
 {
     QFETCH(int, size);
     const QImage file = desktopIcon(size);
     QVERIFY(!file.isNull());
 
-    // Column x of the file stands for icon columns [x*32/size,
-    // (x+1)*32/size); a whole-pixel reduction shows one of them, the same
-    // offset into the span for every column: (x*32 + phase)/size with
-    // phase < 32. Rows likewise, with their own phase. Look for the phases
-    // that give the file.
-    const auto pick = [size](int d, int phase) { return (d * IconSize + phase) / size; };
-    std::optional<QPoint> phases;
-    for (int py = 0; py < IconSize && !phases; ++py) {
-        for (int px = 0; px < IconSize && !phases; ++px) {
-            const Source source = [&](int x, int y) {
-                return std::optional<QPoint>({pick(x, px), pick(y, py)});
-            };
-            if (difference(file, source).isEmpty())
-                phases = QPoint(px, py);
-        }
-    }
-    QVERIFY2(phases, "the icon is not a whole-pixel reduction of the window icon");
+    const auto reduction = std::find_if(assets::IconReductions.begin(), assets::IconReductions.end(),
+                                         [size](const assets::IconReduction &r) { return r.size == size; });
+    QVERIFY2(reduction != assets::IconReductions.end(), "no reduction for this size");
+    const QList<int> columns(reduction->columns.begin(), reduction->columns.begin() + size);
+    const QList<int> rows(reduction->rows.begin(), reduction->rows.begin() + size);
 
-    // The board's grid lines (columns 10 and 18, rows 11 and 19) survive.
-    QList<int> columns;
-    QList<int> rows;
-    for (int d = 0; d < size; ++d) {
-        columns << pick(d, phases->x());
-        rows << pick(d, phases->y());
+    // The file is the window icon with the other lines left out.
+    const QString diff = difference(file, [&](int x, int y) {
+        return std::optional<QPoint>({columns[x], rows[y]});
+    });
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    // What is left is still the board: its frame and grid lines (columns 1,
+    // 10, 18, 27; rows 2, 11, 19, 28) and at least 3 of the 5 lines of every
+    // mark (columns from 4, 12, 20; rows from 5, 13, 21), so each X and O
+    // keeps its shape.
+    for (int c : {1, 10, 18, 27})
+        QVERIFY2(columns.contains(c), qPrintable(QStringLiteral("column %1 left out").arg(c)));
+    for (int r : {2, 11, 19, 28})
+        QVERIFY2(rows.contains(r), qPrintable(QStringLiteral("row %1 left out").arg(r)));
+    const auto kept = [](const QList<int> &lines, int first) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [first](int l) { return l >= first && l < first + 5; });
+    };
+    for (int first : {4, 12, 20}) {
+        QVERIFY2(kept(columns, first) >= 3, qPrintable(QStringLiteral("mark columns from %1").arg(first)));
+        QVERIFY2(kept(rows, first + 1) >= 3, qPrintable(QStringLiteral("mark rows from %1").arg(first + 1)));
     }
-    for (int c : {10, 18})
-        QVERIFY2(columns.contains(c), qPrintable(QStringLiteral("grid column %1 dropped").arg(c)));
-    for (int r : {11, 19})
-        QVERIFY2(rows.contains(r), qPrintable(QStringLiteral("grid row %1 dropped").arg(r)));
 }
 
 QTEST_MAIN(TstIcon)
