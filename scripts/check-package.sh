@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt, checks that the launcher
-# entry starts the installed program and that the installed desktop entry,
-# icon and software-centre entry are valid, then removes the package again
-# (also when a check fails). Needs root or sudo, like apt-get itself.
+# entry starts the installed program, on a private X server, with the window
+# class the entry names, and that the installed desktop entry, icons and
+# software-centre entry are valid, then removes the package again (also when
+# a check fails). Needs root or sudo, like apt-get itself.
 # usage: scripts/check-package.sh [BUILD_DIR]
 #   BUILD_DIR: a configured Release tree to package (default: build-pkg,
 #   configured here without tests and benchmarks)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build package
+scripts/deps.sh build package x11
 
 app_id=com.example.tictactoe
 build=${1:-build-pkg}
@@ -33,9 +34,13 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 scratch=$(mktemp -d)
 pid=''
+xvfb=''
 # shellcheck disable=SC2317  # called through the EXIT trap
 cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+    local p
+    for p in "$pid" "$xvfb"; do
+        if [ -n "$p" ]; then kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; fi
+    done
     if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         "${sudo[@]}" apt-get purge -y -qq "$package" >/dev/null 2>&1 || echo "check-package: could not remove $package" >&2
     fi
@@ -47,12 +52,16 @@ trap 'exit 130' INT TERM
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
-# Dependencies: the libraries found by dpkg-shlibdeps and the font.
+# Dependencies: the libraries found by dpkg-shlibdeps and the font; the
+# Wayland platform plugin as a recommendation.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 for want in libc6 libqt6widgets6 fonts-liberation2; do
     grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "$deb" >"$scratch/apt.log" 2>&1 ||
@@ -61,26 +70,45 @@ echo "installed: $(dpkg-query -W -f='${Package} ${Version}' "$package")"
 
 desktop=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
-for f in /usr/bin/tictactoe "$desktop" "$metainfo"; do
+for f in /usr/games/tictactoe /usr/share/man/man6/tictactoe.6.gz \
+    /usr/share/doc/"$package"/copyright /usr/share/doc/"$package"/changelog.gz "$desktop" "$metainfo"; do
     [ -f "$f" ] || fail "not installed: $f"
 done
+[ ! -e /usr/bin/tictactoe ] || fail "/usr/bin/tictactoe installed; a game goes to /usr/games"
 
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
-    icon=/usr/share/icons/hicolor/32x32/apps/$(sed -n 's/^Icon=//p' "$desktop").png
-    file -b "$icon" | grep -q '^PNG image data, 32 x 32, 8-bit/color RGBA' ||
-        fail "icon $icon is not a 32 x 32 PNG with transparency: $(file -b "$icon" 2>&1)"
+    for size in 16 24 32 48 64 128 256; do
+        icon=/usr/share/icons/hicolor/${size}x$size/apps/$(sed -n 's/^Icon=//p' "$desktop").png
+        file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+            fail "icon $icon is not a $size x $size PNG with transparency: $(file -b "$icon" 2>&1)"
+    done
 
-    # Start the program the way the launcher does, in a scratch session:
-    # it must still run after 3 s and have printed nothing.
+    # Start the program the way the launcher does, in a scratch session on
+    # a private X server, with the PATH of a Debian user session (which has
+    # /usr/games; root's has not): it must still run after 3 s, have printed
+    # nothing, and its window must carry the class that the entry's
+    # StartupWMClass names, or docks cannot tie the window to its launcher.
     mkdir -m 700 "$scratch/run" "$scratch/home"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+    display=:$(cat "$scratch/display")
     read -r -a exec_line <<<"$(sed -n 's/^Exec=//p' "$desktop")"
-    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run QT_QPA_PLATFORM=offscreen \
+    env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" DISPLAY="$display" \
+        PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
         "${exec_line[@]}" >"$scratch/out" 2>&1 &
     pid=$!
     sleep 3
     if kill -0 "$pid" 2>/dev/null; then
         echo "started: ${exec_line[*]} still running after 3 s"
+        window=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
+        wm_class=$(xprop -display "$display" -id "${window:-none}" WM_CLASS 2>&1) || true
+        echo "window: $wm_class"
+        startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+        if [ -z "$startup_class" ] || ! grep -q ", \"$startup_class\"\$" <<<"$wm_class"; then
+            fail "StartupWMClass '$startup_class' is not the window's class ($wm_class)"
+        fi
         kill "$pid"
         wait "$pid" 2>/dev/null || true
     else
@@ -88,10 +116,10 @@ if [ -f "$desktop" ]; then
         fail "${exec_line[*]} ended within 3 s (exit status $rc)"
     fi
     pid=''
-    # The offscreen platform itself says once that it ignores the window's
-    # fixed size; that line is about the test platform, not the program.
-    grep -vx 'This plugin does not support propagateSizeHints()' "$scratch/out" >"$scratch/said" || true
-    [ ! -s "$scratch/said" ] || { fail "the program printed:"; cat "$scratch/said" >&2; }
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=''
+    [ ! -s "$scratch/out" ] || { fail "the program printed:"; cat "$scratch/out" >&2; }
 fi
 
 if [ -f "$metainfo" ]; then
@@ -99,7 +127,7 @@ if [ -f "$metainfo" ]; then
 fi
 
 "${sudo[@]}" apt-get purge -y -qq "$package" >/dev/null
-[ ! -e /usr/bin/tictactoe ] || fail "/usr/bin/tictactoe left after removal"
+[ ! -e /usr/games/tictactoe ] || fail "/usr/games/tictactoe left after removal"
 echo "removed: $package"
 
 [ "$failed" -eq 0 ] && echo "package check passed"

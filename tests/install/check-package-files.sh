@@ -16,7 +16,7 @@ app_id=com.example.tictactoe
 icon_sizes=(16 24 32 48 64 128 256)
 
 missing=()
-for tool in cpack dpkg-deb file lintian desktop-file-validate appstreamcli appstream-util; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file lintian desktop-file-validate appstreamcli appstream-util; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 appstreamcli compose --help >/dev/null 2>&1 || missing+=("appstreamcli compose (appstream-compose)")
@@ -76,7 +76,10 @@ check_tree destdir "$scratch/dest"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/deb" >"$scratch/cpack.log" ||
     { cat "$scratch/cpack.log"; exit 1; }
 debs=("$scratch"/deb/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb from cpack"; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "expected one .deb from cpack"
+    exit 1
+fi
 mkdir "$scratch/deb-tree"
 dpkg-deb -x "${debs[0]}" "$scratch/deb-tree"
 check_tree deb "$scratch/deb-tree"
