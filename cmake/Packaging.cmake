@@ -15,7 +15,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Games, in the non-free area: the program's terms (LICENSE) allow giving it
+# away but neither selling nor changing it, and Debian's free software
+# guidelines ask for both.
+set(CPACK_DEBIAN_PACKAGE_SECTION non-free/games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.com/tictactoe)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
