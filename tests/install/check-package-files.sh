@@ -3,15 +3,18 @@
 # read them, over two trees: a `cmake --install` into a scratch DESTDIR and
 # the contents of the .deb that cpack builds. On each tree: the files Debian
 # and the desktops look for are in place (program in /usr/games, manual page,
-# changelog, copyright, every icon size); desktop-file-validate and the two
+# changelog, copyright, every icon size); the copyright file states the
+# terms of LICENSE word for word; desktop-file-validate and the two
 # AppStream validators are clean; appstreamcli compose keeps the component
 # with its icons. On the .deb: lintian --pedantic shows no error and no
 # warning. Needs neither root nor network.
-# usage: check-package-files.sh BUILD_DIR   (a built tree)
+# usage: check-package-files.sh BUILD_DIR LICENSE
+#   BUILD_DIR: a built tree; LICENSE: the program's terms
 # Exits 77 (skipped) when a tool of scripts/deps.sh's package group is missing.
 set -euo pipefail
 
 build=$(realpath "$1")
+license=$2
 app_id=com.example.tictactoe
 icon_sizes=(16 24 32 48 64 128 256)
 
@@ -48,6 +51,16 @@ check_tree() {
         file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
             fail "$name: hicolor ${size}x$size icon: $(file -b "$icon" 2>&1)"
     done
+
+    # The terms, from "All rights reserved." on, as words: LICENSE as it is,
+    # the copyright file's licence paragraph without its indent and its
+    # "." lines.
+    local terms
+    terms=$(sed -n '/^All rights reserved\.$/,$p' "$license" | tr -s ' \n' '\n')
+    [ -n "$terms" ] || fail "$license: no terms found"
+    [ "$(sed -n '/^License: [^ ]*$/,$ { /^ /p }' "$root/usr/share/doc/tictactoe/copyright" |
+        sed 's/^ \.$//; s/^ //' | tr -s ' \n' '\n')" = "$terms" ] ||
+        fail "$name: the copyright file's licence is not the text of LICENSE"
 
     desktop-file-validate "$desktop" || fail "$name: desktop-file-validate"
     appstreamcli validate --no-net --pedantic "$metainfo" || fail "$name: appstreamcli validate"
