@@ -6,15 +6,17 @@
 # changelog, copyright, every icon size); the copyright file states the
 # terms of LICENSE word for word; desktop-file-validate and the two
 # AppStream validators are clean; appstreamcli compose keeps the component
-# with its icons. On the .deb: lintian --pedantic shows no error and no
-# warning. Needs neither root nor network.
-# usage: check-package-files.sh BUILD_DIR LICENSE
+# with its icons. On the .deb of an optimised build: lintian --pedantic shows
+# no error and no warning (Debug and sanitizer builds are not what gets
+# packaged, and lintian is not run on them). Needs neither root nor network.
+# usage: check-package-files.sh BUILD_DIR LICENSE [BUILD_TYPE]
 #   BUILD_DIR: a built tree; LICENSE: the program's terms
 # Exits 77 (skipped) when a tool of scripts/deps.sh's package group is missing.
 set -euo pipefail
 
 build=$(realpath "$1")
 license=$2
+config=${3:-Release}
 app_id=com.example.tictactoe
 icon_sizes=(16 24 32 48 64 128 256)
 
@@ -97,11 +99,16 @@ mkdir "$scratch/deb-tree"
 dpkg-deb -x "${debs[0]}" "$scratch/deb-tree"
 check_tree deb "$scratch/deb-tree"
 
-echo "== lintian --pedantic $(basename "${debs[0]}")"
-lintian --pedantic --info --fail-on error,warning "${debs[0]}" >"$scratch/lintian.log" 2>&1 && rc=0 || rc=$?
-# Lintian says once that it runs as root; that is about the machine.
-grep -vx 'running with root privileges is not recommended!' "$scratch/lintian.log" || true
-[ "$rc" -eq 0 ] || fail "lintian: errors or warnings (exit status $rc)"
+case $config in
+Release | RelWithDebInfo | MinSizeRel)
+    echo "== lintian --pedantic $(basename "${debs[0]}")"
+    lintian --pedantic --info --fail-on error,warning "${debs[0]}" >"$scratch/lintian.log" 2>&1 && rc=0 || rc=$?
+    # Lintian says once that it runs as root; that is about the machine.
+    grep -vx 'running with root privileges is not recommended!' "$scratch/lintian.log" || true
+    [ "$rc" -eq 0 ] || fail "lintian: errors or warnings (exit status $rc)"
+    ;;
+*) echo "== lintian: not run on a '${config:-no build type}' build" ;;
+esac
 
 [ "$failed" -eq 0 ] && echo "all package checks passed"
 exit "$failed"
