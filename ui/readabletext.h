@@ -34,12 +34,12 @@ inline QColor readableText(const QColor &text, const QColor &ground)
     return contrastRatio(text, ground) >= 4.5 ? text : QColor(0, 0, 0);
 }
 
-// Sets the active and inactive window text of `palette` to a colour that
-// reads on `ground`; the disabled text is left to the caller.
-inline void makeWindowTextReadable(QPalette &palette, const QColor &ground)
+// Sets the active and inactive colour of the text `role` of `palette` to one
+// that reads on `ground`; the disabled text is left to the caller.
+inline void makeReadable(QPalette &palette, QPalette::ColorRole role, const QColor &ground)
 {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, readableText(palette.color(group, QPalette::WindowText), ground));
+        palette.setColor(group, role, readableText(palette.color(group, role), ground));
 }
 
 } // namespace ui

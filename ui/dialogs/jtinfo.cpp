@@ -116,7 +116,7 @@ JTInfo::JTInfo(QWidget *parent)
     white.setColor(QPalette::WindowText, White);
     // The system's window text, where it reads on the grey.
     QPalette windowText = QApplication::palette();
-    ui::makeWindowTextReadable(windowText, Grey);
+    ui::makeReadable(windowText, QPalette::WindowText, Grey);
     Titolo1 = makeTitle(this, Title1Rect, assets::msSansSerif(9.75, true), white);
     Titolo2 = makeTitle(this, Title2Rect, assets::msSansSerif(8.25, false, true), windowText);
     Titolo3 = makeTitle(this, Title3Rect, assets::msSansSerif(8.25, true), windowText);
