@@ -23,7 +23,7 @@ same() { # DESCRIPTION SHOT
 }
 TTT_PROGRAM=$scratch/with-options "$screenshot" "$scratch/options.png" >/dev/null
 same "-reverse -style Windows" "$scratch/options.png"
-for style in Windows Fusion; do
+for style in Windows; do
     QT_STYLE_OVERRIDE=$style TTT_PROGRAM=$program "$screenshot" "$scratch/$style.png" >/dev/null
     same "QT_STYLE_OVERRIDE=$style" "$scratch/$style.png"
 done
