@@ -89,11 +89,19 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The session bus named in the environment, or at its standard place.
+bool sessionBusKnown()
+{
+    if (*variable("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const char *runtime = variable("XDG_RUNTIME_DIR");
+    return *runtime && QFileInfo::exists(QDir(QString::fromLocal8Bit(runtime)).filePath(QStringLiteral("bus")));
+}
+
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    (void)argc;
     if (!*variable("DISPLAY") && !*variable("WAYLAND_DISPLAY") && !*variable("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "tictactoe: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
@@ -101,8 +109,7 @@ int main(int argc, char *argv[])
     // Without a session bus, the accessibility bridge's look-up of one would
     // start a private bus (dbus-launch) that no assistive tool listens on.
     // Ask for no bus at all instead.
-    if (!*variable("DBUS_SESSION_BUS_ADDRESS")
-        && !(*variable("XDG_RUNTIME_DIR") && QFileInfo::exists(QDir(QString::fromLocal8Bit(variable("XDG_RUNTIME_DIR"))).filePath(QStringLiteral("bus")))))
+    if (!sessionBusKnown())
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 
     qInstallMessageHandler(startupMessages);
