@@ -3,7 +3,9 @@
 # 1024x768, 24-bit, 96 dpi, no window manager) inside its own session bus,
 # after an optional chain of xdotool commands, then stops everything it
 # started. Builds the program first if needed (in $TTT_BUILD_DIR, default
-# build), unless TTT_PROGRAM names the program to run.
+# build), unless TTT_PROGRAM names the program to run. No Qt platform theme
+# unless TTT_SHOT_THEME names one (gtk3 with GTK_THEME=Adwaita:dark and
+# XDG_CURRENT_DESKTOP=GNOME shows a dark colour scheme).
 # usage: scripts/screenshot.sh [--screen] OUT.png [XDOTOOL_COMMAND...]
 #   --screen  capture the screen at the window's place instead of the window
 #             alone, so that menus and dialogs over it show too
@@ -18,7 +20,7 @@ self=$(realpath "$0")
 if [ "${TTT_SHOT_STAGE:-}" = inner ]; then
     mode=$1 out=$2 program=$3
     shift 3
-    QT_QPA_PLATFORM=xcb "$program" >"$TTT_SHOT_SCRATCH/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=${TTT_SHOT_THEME:-} "$program" >"$TTT_SHOT_SCRATCH/program.log" 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tic tac toe$' | head -1) ||
@@ -56,7 +58,7 @@ fi
 
 mode=window
 if [ "${1:-}" = --screen ]; then mode=screen; shift; fi
-[ $# -ge 1 ] || { sed -n '7,12p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '9,14p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 out=$(realpath -m "$1")
 shift
 

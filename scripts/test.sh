@@ -3,7 +3,7 @@
 # headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build x11 package
+scripts/deps.sh build x11 wayland package
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "ui/readabletext.h"
 
 #include <QApplication>
 #include <QColor>
@@ -113,7 +114,9 @@ JTInfo::JTInfo(QWidget *parent)
 
     QPalette white;
     white.setColor(QPalette::WindowText, White);
-    const QPalette windowText = QApplication::palette();
+    // The system's window text, where it reads on the grey.
+    QPalette windowText = QApplication::palette();
+    ui::makeReadable(windowText, QPalette::WindowText, Grey);
     Titolo1 = makeTitle(this, Title1Rect, assets::msSansSerif(9.75, true), white);
     Titolo2 = makeTitle(this, Title2Rect, assets::msSansSerif(8.25, false, true), windowText);
     Titolo3 = makeTitle(this, Title3Rect, assets::msSansSerif(8.25, true), windowText);

@@ -7,6 +7,7 @@
 #include "classicframe.h"
 #include "picturebox.h"
 #include "picturecell.h"
+#include "ui/readabletext.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -90,6 +91,9 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     setFont(assets::msSansSerif(8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, LightGrey);
+    // The scheme's window text where it reads on the light grey; the
+    // captions, frame titles and the borders drawn in it follow.
+    makeReadable(pal, QPalette::WindowText, LightGrey);
     // Disabled captions in dark grey, readable on the light grey ground.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
@@ -190,6 +194,12 @@ void TttMain::createMenus()
     // Menus keep the desktop's regular weight, not the window's bold face.
     const QFont menuFont = assets::msSansSerif(8.25, false);
     menuBar()->setFont(menuFont);
+    // The menu bar's captions lie on the light grey too, whichever colour of
+    // the scheme's menu bar palette its style draws them in.
+    QPalette barPalette = menuBar()->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        makeReadable(barPalette, role, LightGrey);
+    menuBar()->setPalette(barPalette);
     Gioco = menuBar()->addMenu(QStringLiteral("&Game"));
     Gioco->setFont(menuFont);
     Gioco->setObjectName(QStringLiteral("Gioco"));
