@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +67,8 @@ private slots:
     void newChoicesTakeEffectAtStart();
     void accessKeys();
     void endingTheProgram();
+    void okEndsWhateverIsQueued_data();
+    void okEndsWhateverIsQueued();
     void counterStopsAtItsLimit();
     void screenReaderView();
 };
@@ -325,6 +328,21 @@ int runLoop(const std::function<void()> &action)
     return QApplication::exec();
 }
 
+// Counts the dialogs that are shown while it watches.
+class DialogsShown : public QObject {
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->inherits("QDialog"))
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 void TestMatchFlow::endingTheProgram()
@@ -352,6 +370,65 @@ void TestMatchFlow::endingTheProgram()
         QVERIFY(menuOpened);
         QCOMPARE(status, 0);
     }
+}
+
+void TestMatchFlow::okEndsWhateverIsQueued_data()
+{
+    QTest::addColumn<QString>("command");  // the Game menu item
+    QTest::addColumn<bool>("commandFirst");
+    QTest::addColumn<int>("dialogs");      // how many windows the command may open
+
+    // OK's click and the command from the open menu in one turn.
+    QTest::newRow("Help queued behind OK") << "Aiuto" << false << 0;
+    QTest::newRow("About queued behind OK") << "Info" << false << 0;
+    // OK pressed the animated way (as by its access key), then the command
+    // before the click lands: the click comes while the command's window is up.
+    QTest::newRow("OK lands in Help") << "Aiuto" << true << 1;
+    QTest::newRow("OK lands in About") << "Info" << true << 1;
+}
+
+// Once OK has closed the main window the run ends, and no other window
+// keeps it alive. (A window shown just then used to cancel the quit that
+// closing the last window asks for: the program ran on with no window.)
+void TestMatchFlow::okEndsWhateverIsQueued()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, commandFirst);
+    QFETCH(int, dialogs);
+
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWidget *menu = nullptr;
+    if (!commandFirst) {
+        QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        menu = QApplication::activePopupWidget();
+    }
+    // Closes the command's window once the main window is gone, as a user
+    // left with it would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !w.main.isVisible())
+            modal->close();
+    });
+    closer.start(10);
+    const DialogsShown shown;
+    auto *item = w.main.findChild<QAction *>(command);
+    QVERIFY(item);
+    const int status = runLoop([&] {
+        if (commandFirst) {
+            w.button("btnOK")->animateClick();
+            item->trigger();  // returns when its window has closed
+        } else {
+            w.click(w.button("btnOK"));
+            QTest::keyClick(menu, item->text().at(1).toLatin1());
+        }
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(shown.count, dialogs);
+    QVERIFY(!w.main.isVisible());
 }
 
 void TestMatchFlow::counterStopsAtItsLimit()
