@@ -71,6 +71,8 @@ private slots:
     void picksWithScriptedDraws();
     void reseedsOncePerPick();
 
+    void clockDrawFromRawBits_data();
+    void clockDrawFromRawBits();
     void clockDrawsStayBelowOne();
     void clockPicksReachEveryEmptyCell_data();
     void clockPicksReachEveryEmptyCell();
@@ -120,6 +122,30 @@ void TestRandomPick::reseedsOncePerPick()
     QCOMPARE(pick(b, source), Cell(2));
     QCOMPARE(pick(b, source), Cell(7));
     QCOMPARE(source.log(), QStringLiteral("RDDRDDD"));
+}
+
+void TestRandomPick::clockDrawFromRawBits_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("all clear is 0") << quint32(0) << 0.0f;
+    QTest::newRow("the low 8 bits are dropped") << quint32(0xFF) << 0.0f;
+    QTest::newRow("the lowest kept bit is 2^-24") << quint32(0x100) << 0x1p-24f;
+    QTest::newRow("the top bit alone is 1/2") << quint32(0x8000'0000) << 0.5f;
+    QTest::newRow("all set is 1 - 2^-24, below 1") << quint32(0xFFFF'FFFF) << 1.0f - 0x1p-24f;
+}
+
+// The clock source's arithmetic from raw engine bits to [0, 1), at the
+// values that random draws reach only by chance.
+void TestRandomPick::clockDrawFromRawBits()
+{
+    QFETCH(quint32, bits);
+    QFETCH(float, expected);
+    const float r = game::unitFromBits(bits);
+    // Exact: QCOMPARE on floats would let 1 pass for 1 - 2^-24.
+    QVERIFY2(r == expected, qPrintable(QStringLiteral("%1, expected %2").arg(double(r), 0, 'g', 9).arg(double(expected), 0, 'g', 9)));
+    QVERIFY2(r < 1.0f, "a draw reaches 1");
 }
 
 void TestRandomPick::clockDrawsStayBelowOne()

@@ -25,7 +25,7 @@ class SeededCells final : public game::RandomSource {
 public:
     explicit SeededCells(std::uint32_t seed) : engine_(seed) {}
     void reseed() override {}
-    float draw() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
+    float draw() override { return game::unitFromBits(static_cast<std::uint32_t>(engine_())); }
 
 private:
     std::mt19937 engine_;
