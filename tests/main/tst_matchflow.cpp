@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,6 +63,7 @@ private slots:
     void matches();
     void startStates();
     void ignoredClicks();
+    void marksReachTheScreen();
     void startAbandonsMatch();
     void countsInARow();
     void newChoicesTakeEffectAtStart();
@@ -151,6 +153,11 @@ void TestMatchFlow::matches()
     QCOMPARE(w.main.gameOver(), ended);
     QCOMPARE(enabledCells(w), ended ? 0 : 9);
     QVERIFY(ended ? choicesEnabled(w) : choicesDisabled(w));
+
+    // The next Start says "Go!" in blue again, whatever colour came before.
+    w.start();
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(w.messageColor(), Blue);
 }
 
 void TestMatchFlow::startStates()
@@ -201,6 +208,11 @@ void TestMatchFlow::ignoredClicks()
     QCOMPARE(w.random->next, qsizetype(1));
     QCOMPARE(w.random->overrun, 0);
 
+    // Only the left button clicks a cell.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(w.cell(3), button);
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+
     // A press on one cell released over another is no click.
     QTest::mousePress(w.cell(2), Qt::LeftButton);
     QTest::mouseRelease(w.cell(2), Qt::LeftButton, {}, QPoint(-5, -5));
@@ -215,6 +227,29 @@ void TestMatchFlow::ignoredClicks()
     e.clickCells("6789");
     QCOMPARE(e.boardText(), QStringLiteral("OOO/XX./..."));
     QCOMPARE(e.pictureText(), QStringLiteral("FFF/XX./..."));
+}
+
+// What the window shows on the screen, not a fresh rendering: a picture set
+// on a cell without a repaint would stay invisible.
+void TestMatchFlow::marksReachTheScreen()
+{
+    Window w;
+    w.random->script = "5";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    const auto onScreen = [&w](QWidget *c) {
+        const QRect r(c->mapTo(&w.main, QPoint(0, 0)), c->size());
+        return w.main.screen()->grabWindow(w.main.winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [](QWidget *c) { return c->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    w.start();
+    // The screen has caught up with Start (its "Go!") before the move.
+    QTRY_COMPARE(onScreen(w.label("Messaggio")), fresh(w.label("Messaggio")));
+    w.clickCell(1);
+    QCOMPARE(w.pictureText(), QStringLiteral("O../.X./..."));
+    for (int i : {1, 5})
+        QTRY_COMPARE(onScreen(w.cell(i)), fresh(w.cell(i)));
 }
 
 void TestMatchFlow::startAbandonsMatch()
