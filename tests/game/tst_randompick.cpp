@@ -45,8 +45,30 @@ private:
     QString log_;
 };
 
-// The pick, or -1 when it drew more values than the script holds.
-Cell pick(const Board &b, ScriptedSource &source)
+// The program's clock-seeded source, bounded: a pick that draws 10,000
+// times (odds below 10^-500 with one empty cell of nine) never ends, and
+// throws so that the test fails at once instead of freezing.
+class BoundedClockSource final : public game::RandomSource {
+public:
+    void reseed() override
+    {
+        draws_ = 0;
+        clock_.reseed();
+    }
+    float draw() override
+    {
+        if (++draws_ > 10'000)
+            throw std::out_of_range("a pick that never ends");
+        return clock_.draw();
+    }
+
+private:
+    game::ClockRandomSource clock_;
+    int draws_ = 0;
+};
+
+// The pick, or -1 when it drew more values than the source allows.
+Cell pick(const Board &b, game::RandomSource &source)
 {
     try {
         return game::PickRandomEmptyCell(b, source);
@@ -185,10 +207,11 @@ void TestRandomPick::clockPicksReachEveryEmptyCell()
 {
     QFETCH(Board, position);
 
-    game::ClockRandomSource source;
+    BoundedClockSource source;
     std::array<int, 10> hits{};
     for (int i = 0; i < 2000; ++i) {
-        const Cell cell = game::PickRandomEmptyCell(position, source);
+        const Cell cell = pick(position, source);
+        QVERIFY2(cell != -1, "the pick never ends");
         QVERIFY2(cell >= 1 && cell <= 9, qPrintable(QString::number(cell)));
         ++hits[std::size_t(cell)];
     }
