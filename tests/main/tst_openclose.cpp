@@ -68,14 +68,15 @@ void TestOpenClose::thousandOpenings()
 
     int closedByOk = 0, closedByBox = 0, notModal = 0, noOk = 0;
     auto openAndClose = [&](int i) {
-        // Closes the window once its modal display has begun; by OK and by
-        // the close box in turn.
+        // Draws the window once its modal display has begun, as the screen
+        // would, then closes it; by OK and by the close box in turn.
         QTimer::singleShot(0, [&, i] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal) {
                 ++notModal;
                 return;
             }
+            modal->grab();
             auto *ok = modal->findChild<QPushButton *>(okName);
             noOk += ok ? 0 : 1;
             if (i % 2 == 0 && ok) {
