@@ -15,7 +15,7 @@ void ClockRandomSource::reseed()
 
 float ClockRandomSource::draw()
 {
-    return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+    return unitFromBits(static_cast<std::uint32_t>(engine_()));
 }
 
 } // namespace game

@@ -16,12 +16,20 @@ public:
     virtual float draw() = 0;
 };
 
+// The value in [0, 1) that 32 raw random bits stand for: their top 24 bits
+// times 2^-24, exact in a float. The largest, for 0xFFFFFFFF, is 1 - 2^-24,
+// never 1.
+constexpr float unitFromBits(std::uint32_t bits)
+{
+    return static_cast<float>(bits >> 8) * 0x1p-24f;
+}
+
 // Mersenne twister seeded from a high-resolution clock at every reseed, so
 // two picks in quick succession still differ.
 class ClockRandomSource final : public RandomSource {
 public:
     void reseed() override;
-    // 24 random bits times 2^-24: the largest value is 1 - 2^-24, never 1.
+    // unitFromBits() of the engine's next 32 bits.
     float draw() override;
 
 private:

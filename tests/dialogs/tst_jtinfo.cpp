@@ -77,6 +77,8 @@ private slots:
     void windowSettings();
     void geometry_data();
     void geometry();
+    void fonts_data();
+    void fonts();
     void iconAtTopLeftOverOlive();
     void captions();
     void captionsFitAndKeepTheirColours();
@@ -146,6 +148,36 @@ void TestJTInfo::geometry()
     QVERIFY(control);
     QCOMPARE(control->geometry(), rect);
     QVERIFY(control->isVisible());
+}
+
+void TestJTInfo::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("Titolo1") << "Titolo1" << 9.75 << true << false;
+    QTest::newRow("Titolo2, the release") << "Titolo2" << 8.25 << false << true;
+    QTest::newRow("Titolo3") << "Titolo3" << 8.25 << true << false;
+    QTest::newRow("btn_OK") << "btn_OK" << 8.25 << true << false;
+}
+
+// Each caption's font as drawn: the face that the system found for it.
+void TestJTInfo::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    JTInfo about;
+    auto *control = about.findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QFontInfo drawn(control->font());
+    QCOMPARE(control->font().pointSizeF(), pointSize);
+    QCOMPARE(drawn.bold(), bold);
+    QCOMPARE(drawn.italic(), italic);
 }
 
 void TestJTInfo::iconAtTopLeftOverOlive()

@@ -45,8 +45,30 @@ private:
     QString log_;
 };
 
-// The pick, or -1 when it drew more values than the script holds.
-Cell pick(const Board &b, ScriptedSource &source)
+// The program's clock-seeded source, bounded: a pick that draws 10,000
+// times (odds below 10^-500 with one empty cell of nine) never ends, and
+// throws so that the test fails at once instead of freezing.
+class BoundedClockSource final : public game::RandomSource {
+public:
+    void reseed() override
+    {
+        draws_ = 0;
+        clock_.reseed();
+    }
+    float draw() override
+    {
+        if (++draws_ > 10'000)
+            throw std::out_of_range("a pick that never ends");
+        return clock_.draw();
+    }
+
+private:
+    game::ClockRandomSource clock_;
+    int draws_ = 0;
+};
+
+// The pick, or -1 when it drew more values than the source allows.
+Cell pick(const Board &b, game::RandomSource &source)
 {
     try {
         return game::PickRandomEmptyCell(b, source);
@@ -71,6 +93,8 @@ private slots:
     void picksWithScriptedDraws();
     void reseedsOncePerPick();
 
+    void clockDrawFromRawBits_data();
+    void clockDrawFromRawBits();
     void clockDrawsStayBelowOne();
     void clockPicksReachEveryEmptyCell_data();
     void clockPicksReachEveryEmptyCell();
@@ -122,6 +146,30 @@ void TestRandomPick::reseedsOncePerPick()
     QCOMPARE(source.log(), QStringLiteral("RDDRDDD"));
 }
 
+void TestRandomPick::clockDrawFromRawBits_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("all clear is 0") << quint32(0) << 0.0f;
+    QTest::newRow("the low 8 bits are dropped") << quint32(0xFF) << 0.0f;
+    QTest::newRow("the lowest kept bit is 2^-24") << quint32(0x100) << 0x1p-24f;
+    QTest::newRow("the top bit alone is 1/2") << quint32(0x8000'0000) << 0.5f;
+    QTest::newRow("all set is 1 - 2^-24, below 1") << quint32(0xFFFF'FFFF) << 1.0f - 0x1p-24f;
+}
+
+// The clock source's arithmetic from raw engine bits to [0, 1), at the
+// values that random draws reach only by chance.
+void TestRandomPick::clockDrawFromRawBits()
+{
+    QFETCH(quint32, bits);
+    QFETCH(float, expected);
+    const float r = game::unitFromBits(bits);
+    // Exact: QCOMPARE on floats would let 1 pass for 1 - 2^-24.
+    QVERIFY2(r == expected, qPrintable(QStringLiteral("%1, expected %2").arg(double(r), 0, 'g', 9).arg(double(expected), 0, 'g', 9)));
+    QVERIFY2(r < 1.0f, "a draw reaches 1");
+}
+
 void TestRandomPick::clockDrawsStayBelowOne()
 {
     game::ClockRandomSource source;
@@ -159,10 +207,11 @@ void TestRandomPick::clockPicksReachEveryEmptyCell()
 {
     QFETCH(Board, position);
 
-    game::ClockRandomSource source;
+    BoundedClockSource source;
     std::array<int, 10> hits{};
     for (int i = 0; i < 2000; ++i) {
-        const Cell cell = game::PickRandomEmptyCell(position, source);
+        const Cell cell = pick(position, source);
+        QVERIFY2(cell != -1, "the pick never ends");
         QVERIFY2(cell >= 1 && cell <= 9, qPrintable(QString::number(cell)));
         ++hits[std::size_t(cell)];
     }

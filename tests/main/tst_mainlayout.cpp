@@ -42,6 +42,7 @@ private slots:
     void tabOrder();
     void menu();
     void captionsFit();
+    void frameCaptionsBreakTheLine();
     void rendering();
     void cellCursor();
     void lockedCaptionsStayReadable();
@@ -268,6 +269,28 @@ void TestMainLayout::captionsFit()
     for (const char *name : {"Primo_giocatore", "IC"}) {
         const auto *frame = w.control<QGroupBox>(name);
         QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 16 <= frame->width(), name);
+    }
+}
+
+// Each frame's etched top line stops at its caption, which stands on the
+// frame's own ground: no line runs through "Turn" or "Computer level".
+void TestMainLayout::frameCaptionsBreakTheLine()
+{
+    Window w;
+    const QRgb white = qRgb(255, 255, 255);
+    for (const char *name : {"Primo_giocatore", "IC"}) {
+        auto *frame = w.control<QGroupBox>(name);
+        const QImage img = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The white row of the etched line, found near the frame's right end.
+        int line = -1;
+        for (int y = 0; y < img.height() / 2 && line < 0; ++y)
+            line = img.pixel(img.width() - 4, y) == white ? y : -1;
+        QVERIFY2(line >= 0, name);
+        const int captionEnd = 8 + QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+        int through = 0;
+        for (int x = 12; x < captionEnd - 2; ++x)
+            through += img.pixel(x, line) == white ? 1 : 0;
+        QVERIFY2(through == 0, qPrintable(QStringLiteral("%1: %2 pixels of the line under the caption").arg(name).arg(through)));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -61,11 +63,14 @@ private slots:
     void matches();
     void startStates();
     void ignoredClicks();
+    void marksReachTheScreen();
     void startAbandonsMatch();
     void countsInARow();
     void newChoicesTakeEffectAtStart();
     void accessKeys();
     void endingTheProgram();
+    void okEndsWhateverIsQueued_data();
+    void okEndsWhateverIsQueued();
     void counterStopsAtItsLimit();
     void screenReaderView();
 };
@@ -148,6 +153,11 @@ void TestMatchFlow::matches()
     QCOMPARE(w.main.gameOver(), ended);
     QCOMPARE(enabledCells(w), ended ? 0 : 9);
     QVERIFY(ended ? choicesEnabled(w) : choicesDisabled(w));
+
+    // The next Start says "Go!" in blue again, whatever colour came before.
+    w.start();
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(w.messageColor(), Blue);
 }
 
 void TestMatchFlow::startStates()
@@ -198,6 +208,11 @@ void TestMatchFlow::ignoredClicks()
     QCOMPARE(w.random->next, qsizetype(1));
     QCOMPARE(w.random->overrun, 0);
 
+    // Only the left button clicks a cell.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(w.cell(3), button);
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+
     // A press on one cell released over another is no click.
     QTest::mousePress(w.cell(2), Qt::LeftButton);
     QTest::mouseRelease(w.cell(2), Qt::LeftButton, {}, QPoint(-5, -5));
@@ -212,6 +227,29 @@ void TestMatchFlow::ignoredClicks()
     e.clickCells("6789");
     QCOMPARE(e.boardText(), QStringLiteral("OOO/XX./..."));
     QCOMPARE(e.pictureText(), QStringLiteral("FFF/XX./..."));
+}
+
+// What the window shows on the screen, not a fresh rendering: a picture set
+// on a cell without a repaint would stay invisible.
+void TestMatchFlow::marksReachTheScreen()
+{
+    Window w;
+    w.random->script = "5";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    const auto onScreen = [&w](QWidget *c) {
+        const QRect r(c->mapTo(&w.main, QPoint(0, 0)), c->size());
+        return w.main.screen()->grabWindow(w.main.winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [](QWidget *c) { return c->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    w.start();
+    // The screen has caught up with Start (its "Go!") before the move.
+    QTRY_COMPARE(onScreen(w.label("Messaggio")), fresh(w.label("Messaggio")));
+    w.clickCell(1);
+    QCOMPARE(w.pictureText(), QStringLiteral("O../.X./..."));
+    for (int i : {1, 5})
+        QTRY_COMPARE(onScreen(w.cell(i)), fresh(w.cell(i)));
 }
 
 void TestMatchFlow::startAbandonsMatch()
@@ -325,6 +363,21 @@ int runLoop(const std::function<void()> &action)
     return QApplication::exec();
 }
 
+// Counts the dialogs that are shown while it watches.
+class DialogsShown : public QObject {
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->inherits("QDialog"))
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 void TestMatchFlow::endingTheProgram()
@@ -352,6 +405,65 @@ void TestMatchFlow::endingTheProgram()
         QVERIFY(menuOpened);
         QCOMPARE(status, 0);
     }
+}
+
+void TestMatchFlow::okEndsWhateverIsQueued_data()
+{
+    QTest::addColumn<QString>("command");  // the Game menu item
+    QTest::addColumn<bool>("commandFirst");
+    QTest::addColumn<int>("dialogs");      // how many windows the command may open
+
+    // OK's click and the command from the open menu in one turn.
+    QTest::newRow("Help queued behind OK") << "Aiuto" << false << 0;
+    QTest::newRow("About queued behind OK") << "Info" << false << 0;
+    // OK pressed the animated way (as by its access key), then the command
+    // before the click lands: the click comes while the command's window is up.
+    QTest::newRow("OK lands in Help") << "Aiuto" << true << 1;
+    QTest::newRow("OK lands in About") << "Info" << true << 1;
+}
+
+// Once OK has closed the main window the run ends, and no other window
+// keeps it alive. (A window shown just then used to cancel the quit that
+// closing the last window asks for: the program ran on with no window.)
+void TestMatchFlow::okEndsWhateverIsQueued()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, commandFirst);
+    QFETCH(int, dialogs);
+
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWidget *menu = nullptr;
+    if (!commandFirst) {
+        QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        menu = QApplication::activePopupWidget();
+    }
+    // Closes the command's window once the main window is gone, as a user
+    // left with it would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !w.main.isVisible())
+            modal->close();
+    });
+    closer.start(10);
+    const DialogsShown shown;
+    auto *item = w.main.findChild<QAction *>(command);
+    QVERIFY(item);
+    const int status = runLoop([&] {
+        if (commandFirst) {
+            w.button("btnOK")->animateClick();
+            item->trigger();  // returns when its window has closed
+        } else {
+            w.click(w.button("btnOK"));
+            QTest::keyClick(menu, item->text().at(1).toLatin1());
+        }
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(shown.count, dialogs);
+    QVERIFY(!w.main.isVisible());
 }
 
 void TestMatchFlow::counterStopsAtItsLimit()

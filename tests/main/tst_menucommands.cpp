@@ -28,6 +28,8 @@ struct Seen {
     QString titolo1;
     QString titolo2;
     QString boardDuringModal;
+    bool transientForMain = false;  // kept above the main window by the window system
+    bool okFound = false;
 };
 
 int openWindows(const char *className)
@@ -104,10 +106,13 @@ void TestMenuCommands::opensModally()
             for (QWidget *target : {static_cast<QWidget *>(w.cell(5)), static_cast<QWidget *>(w.button("btnInizio"))})
                 QTest::mouseClick(w.main.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w.main, target->rect().center()));
             seen.boardDuringModal = w.boardText();
-            if (byCloseBox)
+            seen.transientForMain = modal->windowHandle() && modal->windowHandle()->transientParent() == w.main.windowHandle();
+            auto *ok = modal->findChild<QPushButton *>(okName);
+            seen.okFound = ok != nullptr;
+            if (byCloseBox || !ok)
                 modal->close();
             else
-                w.click(modal->findChild<QPushButton *>(okName));
+                w.click(ok);
         });
         poll.start(10);
 
@@ -121,6 +126,8 @@ void TestMenuCommands::opensModally()
 
         QCOMPARE(seen.className, className);
         QVERIFY(seen.modal);
+        QVERIFY(seen.transientForMain);
+        QVERIFY2(seen.okFound, qPrintable(okName));
         QCOMPARE(seen.boardDuringModal, board);
         if (className == QLatin1String("TttAiuto")) {
             QCOMPARE(seen.title, QStringLiteral("Help"));

@@ -66,18 +66,21 @@ void TestOpenClose::thousandOpenings()
     QAction *command = w.main.findChild<QAction *>(item);
     QVERIFY(command);
 
-    int closedByOk = 0, closedByBox = 0, notModal = 0;
+    int closedByOk = 0, closedByBox = 0, notModal = 0, noOk = 0;
     auto openAndClose = [&](int i) {
-        // Closes the window once its modal display has begun; by OK and by
-        // the close box in turn.
+        // Draws the window once its modal display has begun, as the screen
+        // would, then closes it; by OK and by the close box in turn.
         QTimer::singleShot(0, [&, i] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal) {
                 ++notModal;
                 return;
             }
-            if (i % 2 == 0) {
-                modal->findChild<QPushButton *>(okName)->click();
+            modal->grab();
+            auto *ok = modal->findChild<QPushButton *>(okName);
+            noOk += ok ? 0 : 1;
+            if (i % 2 == 0 && ok) {
+                ok->click();
                 ++closedByOk;
             } else {
                 modal->close();
@@ -95,6 +98,7 @@ void TestOpenClose::thousandOpenings()
     const long after = residentKiB();
 
     QCOMPARE(notModal, 0);
+    QVERIFY2(noOk == 0, qPrintable(QStringLiteral("no button named %1").arg(okName)));
     QCOMPARE(closedByOk + closedByBox, 1050);
     QCOMPARE(QApplication::topLevelWidgets().size(), qsizetype(2));  // the main window and its Game menu
     qInfo("resident memory %ld KiB before, %ld KiB after 1000 openings", before, after);

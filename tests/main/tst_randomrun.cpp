@@ -21,14 +21,21 @@ using game::Mark;
 namespace {
 
 // Chance moves from a seeded engine, so the whole run repeats from its seed.
+// A pick that never ends stops the run at once, with a message.
 class SeededCells final : public game::RandomSource {
 public:
     explicit SeededCells(std::uint32_t seed) : engine_(seed) {}
-    void reseed() override {}
-    float draw() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
+    void reseed() override { drawsInPick_ = 0; }
+    float draw() override
+    {
+        if (++drawsInPick_ > 10'000)
+            qFatal("a random pick drew 10000 times without taking a cell: the game froze");
+        return game::unitFromBits(static_cast<std::uint32_t>(engine_()));
+    }
 
 private:
     std::mt19937 engine_;
+    int drawsInPick_ = 0;
 };
 
 enum class State { NoMatch, Running, Ended };

@@ -24,7 +24,9 @@ namespace testwindow {
 // then 4). A drawn cell that is occupied makes the window draw again, so a
 // script names only the cells that are meant to be taken. When the script
 // runs out it walks the cells 1..9, so a pick always ends, and `overrun`
-// tells the test that the match went somewhere it did not plan.
+// tells the test that the match went somewhere it did not plan. A pick that
+// draws every cell many times over never ends: that stops the test at once,
+// with a message, rather than freezing it until its time-out.
 class ScriptedCells final : public game::RandomSource {
 public:
     struct Record {
@@ -37,10 +39,16 @@ public:
 
     explicit ScriptedCells(std::shared_ptr<Record> record) : record_(std::move(record)) {}
 
-    void reseed() override { ++record_->reseeds; }
+    void reseed() override
+    {
+        ++record_->reseeds;
+        drawsInPick_ = 0;
+    }
 
     float draw() override
     {
+        if (++drawsInPick_ > 1000)
+            qFatal("a random pick drew 1000 cells without taking one: the game froze");
         int cell;
         if (record_->next < record_->script.size()) {
             cell = record_->script[record_->next++] - '0';
@@ -54,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<Record> record_;
+    int drawsInPick_ = 0;
 };
 
 // A main window whose chance moves follow a script, or come from the

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -98,6 +99,13 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(pal);
+    // The style keeps its drawn button images in the application's pixmap
+    // cache, keyed by the palette's serial number. The help and about windows
+    // get fresh palettes at every opening, so their images are never drawn
+    // again: the cache fills to its 10 MiB limit, and what it keeps of the
+    // images it evicts still grows by about 1 KiB an opening. Nothing in
+    // these windows is slow to draw, so the program caches no pixmaps.
+    QPixmapCache::setCacheLimit(0);
 
     createControls();
     createMenus();
