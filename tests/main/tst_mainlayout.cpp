@@ -39,6 +39,8 @@ private slots:
     void colours();
     void firstState();
     void optionGroups();
+    void optionHitArea_data();
+    void optionHitArea();
     void tabOrder();
     void menu();
     void captionsFit();
@@ -202,6 +204,43 @@ void TestMainLayout::optionGroups()
     // Choosing in one group leaves the other alone.
     w.click(w.button("Primo(1)"));
     QVERIFY(w.button("Brain(4)")->isChecked());
+}
+
+void TestMainLayout::optionHitArea_data()
+{
+    // A click anywhere in an option button's rectangle selects it, also
+    // right of its caption and at its corners.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    const struct {
+        const char *name;
+        const char *other;
+    } buttons[] = {{"Primo(1)", "Primo(2)"}, {"Primo(2)", "Primo(1)"}, {"Brain(1)", "Brain(4)"},
+                   {"Brain(2)", "Brain(1)"}, {"Brain(3)", "Brain(1)"}, {"Brain(4)", "Brain(1)"}};
+    for (const auto &b : buttons) {
+        QTest::addRow("%s top right", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << true << false;
+        QTest::addRow("%s bottom right", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << true << true;
+        QTest::addRow("%s top left", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << false << false;
+    }
+}
+
+void TestMainLayout::optionHitArea()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.button(qPrintable(other))->setChecked(true);
+    QAbstractButton *b = w.button(qPrintable(name));
+    QVERIFY(!b->isChecked());
+    const QPoint at(right ? b->width() - 1 : 0, bottom ? b->height() - 1 : 0);
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    QVERIFY(b->isChecked());
 }
 
 void TestMainLayout::tabOrder()

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "classicframe.h"
+#include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
 #include "ui/twips.h"
@@ -14,7 +15,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace ui {
 
@@ -149,8 +149,8 @@ void TttMain::createControls()
     Picture1->setAccessibleName(QStringLiteral("Board picture"));
 
     Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace, "Primo_giocatore");
-    Primo[2] = place(new QRadioButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2], "Primo(2)");
-    Primo[1] = place(new QRadioButton(QStringLiteral("&Computer"), Primo_giocatore), PrimoPlace[1], "Primo(1)");
+    Primo[2] = place(new OptionButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2], "Primo(2)");
+    Primo[1] = place(new OptionButton(QStringLiteral("&Computer"), Primo_giocatore), PrimoPlace[1], "Primo(1)");
     Primo[2]->setChecked(true);
     turnGroup_ = new QButtonGroup(this);
     turnGroup_->addButton(Primo[1], 1);
@@ -162,7 +162,7 @@ void TttMain::createControls()
         QStringLiteral("F&ootball")};
     levelGroup_ = new QButtonGroup(this);
     for (int i = 1; i <= 4; ++i) {
-        Brain[i] = place(new QRadioButton(levelCaptions[i], IC), BrainPlace[i], qPrintable(QStringLiteral("Brain(%1)").arg(i)));
+        Brain[i] = place(new OptionButton(levelCaptions[i], IC), BrainPlace[i], qPrintable(QStringLiteral("Brain(%1)").arg(i)));
         levelGroup_->addButton(Brain[i], i);
     }
     Brain[1]->setChecked(true);
