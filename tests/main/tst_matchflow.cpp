@@ -65,6 +65,8 @@ private slots:
     void countsInARow();
     void newChoicesTakeEffectAtStart();
     void accessKeys();
+    void enterOnFocusedButton_data();
+    void enterOnFocusedButton();
     void endingTheProgram();
     void counterStopsAtItsLimit();
     void screenReaderView();
@@ -308,6 +310,41 @@ void TestMatchFlow::accessKeys()
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(w.boardText(), QStringLiteral("..X/.../..."));
     QCOMPARE(w.random->overrun, 0);
+}
+
+void TestMatchFlow::enterOnFocusedButton_data()
+{
+    // Enter presses the focused Start or OK as Space does; neither is the
+    // default button, so Enter with the focus elsewhere does nothing.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Return on Start") << "btnInizio" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter on Start") << "btnInizio" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Space on Start") << "btnInizio" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Return on OK") << "btnOK" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad Enter on OK") << "btnOK" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Return on a level") << "Brain(1)" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Return on the turn") << "Primo(2)" << int(Qt::Key_Return) << false << false;
+}
+
+void TestMatchFlow::enterOnFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, started);
+    QFETCH(bool, closed);
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWidget *target = w.control(qPrintable(focus));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(w.main.windowHandle(), Qt::Key(key), modifiers);
+    QCOMPARE(w.label("Messaggio")->text(), started ? QStringLiteral("Go!") : QStringLiteral("Match!"));
+    QCOMPARE(!w.main.isVisible(), closed);
 }
 
 namespace {

@@ -1,12 +1,11 @@
 #include "ui/dialogs/tttaiuto.h"
 
 #include "assets/fonts.h"
+#include "ui/commandbutton.h"
 
 #include <QColor>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
-#include <QPushButton>
 
 #include <array>
 #include <string>
@@ -83,14 +82,9 @@ TttAiuto::TttAiuto(QWidget *parent)
     lisAiuto->setCursor(Qt::ArrowCursor);
     lisAiuto->setSortingEnabled(false);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new ui::CommandButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QString::fromLatin1(OkRect.name));
     btnOK->setGeometry(pixelRect(OkRect));
-    // A push button in a dialog is auto-default and would make Enter in the
-    // list close the window.
-    btnOK->setAutoDefault(false);
-    btnOK->setDefault(false);
-    btnOK->installEventFilter(this);
 
     setTabOrder(lisAiuto, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,19 +96,4 @@ void TttAiuto::Load()
 {
     for (const char *row : HelpRows)
         lisAiuto->addItem(QString::fromUtf8(row));
-}
-
-bool TttAiuto::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter on the focused button presses it, as Space does; with no default
-    // button, Enter anywhere else does nothing.
-    if (watched == btnOK && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            btnOK->click();
-            return true;
-        }
-    }
-    return FixedDialog::eventFilter(watched, event);
 }

@@ -19,9 +19,6 @@ class TttAiuto : public dialogs::FixedDialog
 public:
     explicit TttAiuto(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Adds the 33 rows to lisAiuto, row 1 first; runs once, from the constructor.
     void Load();

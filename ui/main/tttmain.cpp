@@ -8,6 +8,7 @@
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
+#include "ui/commandbutton.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -170,12 +171,8 @@ void TttMain::createControls()
     Picture2->setPicture(assets::pixmap(assets::Picture::BoardIcon));
     Picture2->setAccessibleName(QStringLiteral("Board picture"));
 
-    btnInizio = place(new QPushButton(QStringLiteral("&Start"), area), btnInizioPlace, "btnInizio");
-    btnOK = place(new QPushButton(QStringLiteral("&OK"), area), btnOKPlace, "btnOK");
-    for (QPushButton *b : {btnInizio, btnOK}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    btnInizio = place(new CommandButton(QStringLiteral("&Start"), area), btnInizioPlace, "btnInizio");
+    btnOK = place(new CommandButton(QStringLiteral("&OK"), area), btnOKPlace, "btnOK");
 
     setTabOrder(Primo[2], Primo[1]);
     setTabOrder(Primo[1], Brain[1]);
