@@ -1,5 +1,7 @@
 #include "ui/dialogs/fixeddialog.h"
 
+#include "ui/windowframe.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QKeyEvent>
@@ -35,7 +37,13 @@ FixedDialog::FixedDialog(const ControlRect &frame, const QString &caption, QWidg
     setFixedSize(pixelRect(frame).size());
     // An explicit place also keeps QDialog from centring the window on its
     // parent when it is shown.
-    move(pixelRect(frame).topLeft());
+    ui::placeFrame(this, pixelRect(frame).topLeft());
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    ui::forbidResizing(this);
+    QDialog::showEvent(event);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,7 @@ protected:
     // Escape is passed on instead of rejecting the dialog: only the close box
     // and the window's own buttons close it. Everything else is QDialog's.
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace dialogs

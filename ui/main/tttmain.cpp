@@ -10,6 +10,7 @@
 #include "picturecell.h"
 #include "ui/commandbutton.h"
 #include "ui/twips.h"
+#include "ui/windowframe.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -103,12 +104,20 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     // The inside area is fixed; the window's size follows from it and the
     // menu bar, and the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(WindowPlace.toPixels().topLeft());
+    ensurePolished();
+    layout()->activate();
+    placeFrame(this, WindowPlace.toPixels().topLeft());
 
     load();
 }
 
 TttMain::~TttMain() = default;
+
+void TttMain::showEvent(QShowEvent *event)
+{
+    forbidResizing(this);
+    QMainWindow::showEvent(event);
+}
 
 void TttMain::createControls()
 {

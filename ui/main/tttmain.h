@@ -45,6 +45,9 @@ public:
     std::int16_t humanWins() const { return HumanWins; }
     std::int16_t draws() const { return Draws; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Building the window, in the order of the design's tables.
     void createControls();
