@@ -90,6 +90,9 @@ TttAiuto::TttAiuto(QWidget *parent)
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     Load();
+    // No row is current when the window opens. Without this the list would
+    // make its first row current as it takes the focus, and draw it so.
+    lisAiuto->setCurrentIndex(QModelIndex());
 }
 
 void TttAiuto::Load()
