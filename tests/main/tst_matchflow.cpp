@@ -65,6 +65,7 @@ private slots:
     void countsInARow();
     void newChoicesTakeEffectAtStart();
     void accessKeys();
+    void altOSharedByFootballAndOK();
     void enterOnFocusedButton_data();
     void enterOnFocusedButton();
     void endingTheProgram();
@@ -310,6 +311,30 @@ void TestMatchFlow::accessKeys()
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(w.boardText(), QStringLiteral("..X/.../..."));
     QCOMPARE(w.random->overrun, 0);
+}
+
+void TestMatchFlow::altOSharedByFootballAndOK()
+{
+    // "F&ootball" and "&OK" share their key. Between matches Alt+O only
+    // moves the focus from one to the other, pressing neither; during a
+    // match the locked Football leaves OK alone, and Alt+O ends the program.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWindow *window = w.main.windowHandle();
+    QStringList focused;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        focused << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(focused, QStringList({"Brain(4)", "btnOK", "Brain(4)"}));
+    QVERIFY(w.button("Brain(1)")->isChecked());
+    QVERIFY(w.main.isVisible());
+
+    w.start();
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!w.main.isVisible());
 }
 
 void TestMatchFlow::enterOnFocusedButton_data()
