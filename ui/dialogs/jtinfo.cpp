@@ -61,6 +61,22 @@ QLabel *makeTitle(QWidget *parent, const ControlRect &rect, const QFont &font,
     return label;
 }
 
+// The icon box: a label whose picture is drawn pixel for pixel at its
+// top-left corner, so a screen scaled by 2 or 3 shows it in whole-pixel
+// blocks where QLabel would smooth it.
+class IconLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), pixmap());
+    }
+};
+
 // A key that types a character on the button: Enter and Escape included,
 // Tab left to move the focus, Alt combinations left to the access keys.
 bool typesCharacter(const QKeyEvent &key)
@@ -93,7 +109,7 @@ JTInfo::JTInfo(QWidget *parent)
     setFont(assets::systemFont());
     setCursor(Qt::ForbiddenCursor);
 
-    JTIcona = new QLabel(this);
+    JTIcona = new IconLabel(this);
     place(JTIcona, IconRect, DarkOlive);
     JTIcona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     JTIcona->setPixmap(JTIcona1);
