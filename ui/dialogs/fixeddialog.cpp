@@ -8,8 +8,6 @@
 #include <QKeySequence>
 #include <QPixmap>
 
-namespace dialogs {
-
 namespace {
 
 // Title, close box and nothing else; the size is fixed below.
@@ -28,16 +26,16 @@ QIcon blankIcon()
 
 } // namespace
 
-FixedDialog::FixedDialog(const ControlRect &frame, const QString &caption, QWidget *parent)
+FixedDialog::FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent)
     : QDialog(parent, FrameFlags)
 {
     setObjectName(QString::fromLatin1(frame.name));
     setWindowTitle(caption);
     setWindowIcon(blankIcon());
-    setFixedSize(pixelRect(frame).size());
+    setFixedSize(frame.pixels().size());
     // An explicit place also keeps QDialog from centring the window on its
     // parent when it is shown.
-    ui::placeFrame(this, pixelRect(frame).topLeft());
+    ui::placeFrame(this, frame.pixels().topLeft());
 }
 
 void FixedDialog::showEvent(QShowEvent *event)
@@ -54,5 +52,3 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
-
-} // namespace dialogs

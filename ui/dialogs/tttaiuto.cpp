@@ -10,16 +10,17 @@
 #include <array>
 #include <string>
 
-using dialogs::ControlRect;
-using dialogs::pixelRect;
+using ui::CommandButton;
+using ui::place;
+using ui::Place;
 
 namespace {
 
-constexpr ControlRect WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
+constexpr Place WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
 
 // The controls in the order of the design, which is also the tab order.
-constexpr ControlRect ListRect{"lisAiuto", 240, 360, 5895, 3345};
-constexpr ControlRect OkRect{"btnOK", 2580, 3960, 1215, 375};
+constexpr Place ListRect{"lisAiuto", 240, 360, 5895, 3345};
+constexpr Place OkRect{"btnOK", 2580, 3960, 1215, 375};
 
 constexpr const char *Separator = "______________________________________________________";
 
@@ -72,9 +73,7 @@ TttAiuto::TttAiuto(QWidget *parent)
     setPalette(windowPalette);
     setFont(assets::msSansSerif(8.25, true));
 
-    lisAiuto = new QListWidget(this);
-    lisAiuto->setObjectName(QString::fromLatin1(ListRect.name));
-    lisAiuto->setGeometry(pixelRect(ListRect));
+    lisAiuto = place(new QListWidget(this), ListRect);
     QPalette listPalette = lisAiuto->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 255));
     listPalette.setColor(QPalette::Text, QColor(0, 0, 0));
@@ -82,9 +81,7 @@ TttAiuto::TttAiuto(QWidget *parent)
     lisAiuto->setCursor(Qt::ArrowCursor);
     lisAiuto->setSortingEnabled(false);
 
-    btnOK = new ui::CommandButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QString::fromLatin1(OkRect.name));
-    btnOK->setGeometry(pixelRect(OkRect));
+    btnOK = place(new CommandButton(QStringLiteral("&OK"), this), OkRect);
 
     setTabOrder(lisAiuto, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

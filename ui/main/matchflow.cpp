@@ -15,7 +15,7 @@ namespace ui {
 using game::Cell;
 using game::Mark;
 
-void TttMain::load()
+void TttMain::Load()
 {
     for (Cell i = 1; i <= 9; ++i) {
         T[i]->clearPicture();

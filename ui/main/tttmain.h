@@ -53,7 +53,7 @@ private:
     void createControls();
     void createMenus();
     void createConnections();
-    void load();
+    void Load();
 
     // Event handlers.
     void btnInizioClick();
