@@ -3,9 +3,9 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "ui/commandbutton.h"
+#include "ui/colours.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,10 +28,7 @@ constexpr Place Title1Rect{"Titolo1", 840, 300, 3375, 255};
 constexpr Place Title2Rect{"Titolo2", 1320, 700, 2535, 220};
 constexpr Place Title3Rect{"Titolo3", 1320, 1125, 2535, 225};
 
-const QColor Grey(128, 128, 128);
-const QColor Cyan(0, 255, 255);
-const QColor White(255, 255, 255);
-const QColor DarkOlive(64, 64, 0);
+using namespace ui::colours;
 
 const QString Signature = QStringLiteral(" Ostvu#Pelk");
 
@@ -50,7 +47,7 @@ QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font,
                   const QPalette &textColours)
 {
     auto *label = place(new QLabel(parent), row);
-    fill(label, Grey);
+    fill(label, DarkGrey);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
@@ -102,7 +99,7 @@ JTInfo::JTInfo(QWidget *parent)
       JTIcona2(assets::pixmap(assets::Picture::Lettering))
 {
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, Grey);
+    windowPalette.setColor(QPalette::Window, DarkGrey);
     windowPalette.setColor(QPalette::WindowText, Cyan);
     setPalette(windowPalette);
     setFont(assets::systemFont());

@@ -1,9 +1,9 @@
 #include "ui/dialogs/tttaiuto.h"
 
 #include "assets/fonts.h"
+#include "ui/colours.h"
 #include "ui/commandbutton.h"
 
-#include <QColor>
 #include <QListWidget>
 #include <QPalette>
 
@@ -69,14 +69,14 @@ TttAiuto::TttAiuto(QWidget *parent)
     : FixedDialog(WindowFrame, QStringLiteral("Help"), parent)
 {
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    windowPalette.setColor(QPalette::Window, ui::colours::LightGrey);
     setPalette(windowPalette);
     setFont(assets::msSansSerif(8.25, true));
 
     lisAiuto = place(new QListWidget(this), ListRect);
     QPalette listPalette = lisAiuto->palette();
-    listPalette.setColor(QPalette::Base, QColor(255, 255, 255));
-    listPalette.setColor(QPalette::Text, QColor(0, 0, 0));
+    listPalette.setColor(QPalette::Base, ui::colours::White);
+    listPalette.setColor(QPalette::Text, ui::colours::Black);
     lisAiuto->setPalette(listPalette);
     lisAiuto->setCursor(Qt::ArrowCursor);
     lisAiuto->setSortingEnabled(false);

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "picturecell.h"
+#include "ui/colours.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ void TttMain::btnInizioClick()
     LockLevelChoice();
     UnlockBoard();
     ClearBoard();
-    Messaggio->setTextColor(QColor(0, 0, 255));
+    Messaggio->setTextColor(colours::Blue);
     Messaggio->setCaption(QStringLiteral("Go!"));
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());

@@ -1,11 +1,13 @@
 #include "picturecell.h"
 
+#include "ui/colours.h"
+
 #include <QMouseEvent>
 
 namespace ui {
 
 PictureCell::PictureCell(QWidget *parent)
-    : PictureBox(Border::Single, QColor(128, 128, 128), parent)
+    : PictureBox(Border::Single, colours::DarkGrey, parent)
 {
 }
 

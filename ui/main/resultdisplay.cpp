@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "picturecell.h"
+#include "ui/colours.h"
 
 #include <limits>
 
@@ -41,9 +42,9 @@ void TttMain::ShowResult(const game::Line &WinLine)
         BorderedLabel *label;
     };
     const std::array<Result, 3> results{{
-        {Mark::X, QColor(255, 0, 0), "I win, the computer!", &ComputerWins, PC},
-        {Mark::O, QColor(0, 0, 255), "You win, human being!", &HumanWins, PU},
-        {Mark::Empty, QColor(0, 128, 0), "Parity!", &Draws, PP},
+        {Mark::X, colours::Red, "I win, the computer!", &ComputerWins, PC},
+        {Mark::O, colours::Blue, "You win, human being!", &HumanWins, PU},
+        {Mark::Empty, colours::Green, "Parity!", &Draws, PP},
     }};
 
     for (const Result &r : results) {

@@ -8,6 +8,7 @@
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
+#include "ui/colours.h"
 #include "ui/commandbutton.h"
 #include "ui/twips.h"
 #include "ui/windowframe.h"
@@ -52,9 +53,6 @@ constexpr Place btnInizioPlace{"btnInizio", 2400, 3300, 1455, 315};
 constexpr Place btnOKPlace{"btnOK", 2400, 3780, 1455, 315};
 constexpr Place Picture1Place{"Picture1", 1740, 3540, 480, 480};
 
-const QColor LightGrey(192, 192, 192);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
 
 BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text)
 {
@@ -62,7 +60,7 @@ BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &tex
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Black);
+    pal.setColor(QPalette::Window, colours::Black);
     label->setPalette(pal);
     label->setTextColor(text);
     return label;
@@ -87,10 +85,10 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     setWindowIcon(assets::boardIcon());
     setFont(assets::msSansSerif(8.25));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, LightGrey);
+    pal.setColor(QPalette::Window, colours::LightGrey);
     // Disabled captions in dark grey, readable on the light grey ground.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        pal.setColor(QPalette::Disabled, role, colours::DarkGrey);
     setPalette(pal);
 
     createControls();
@@ -128,15 +126,15 @@ void TttMain::createControls()
     Messaggio = place(new BorderedLabel(QStringLiteral("Match!"), area), MessaggioPlace);
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Messaggio->setFont(assets::msSansSerif(9.75));
-    Messaggio->setTextColor(Blue);
+    Messaggio->setTextColor(colours::Blue);
     Messaggio->setAccessibleName(QStringLiteral("Message"));
 
     Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place);
     Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place);
     Label3 = captionLabel(area, QStringLiteral("Parity"), Label3Place);
-    PC = counterLabel(area, PCPlace, QColor(192, 0, 0));
-    PU = counterLabel(area, PUPlace, QColor(0, 255, 255));
-    PP = counterLabel(area, PPPlace, QColor(0, 128, 0));
+    PC = counterLabel(area, PCPlace, colours::DarkRed);
+    PU = counterLabel(area, PUPlace, colours::Cyan);
+    PP = counterLabel(area, PPPlace, colours::Green);
     // A counter is read out under its caption's name.
     PC->setAccessibleName(Label1->text());
     PU->setAccessibleName(Label2->text());
@@ -150,7 +148,7 @@ void TttMain::createControls()
     }
 
     // Decoration that the level frame covers: never seen.
-    Picture1 = place(new PictureBox(PictureBox::Border::None, QColor(255, 255, 0), area), Picture1Place);
+    Picture1 = place(new PictureBox(PictureBox::Border::None, colours::Yellow, area), Picture1Place);
     Picture1->setPicture(assets::pixmap(assets::Picture::Picture1));
     Picture1->setAccessibleName(QStringLiteral("Board picture"));
 
