@@ -18,7 +18,7 @@ using game::Mark;
 
 void TttMain::Load()
 {
-    for (Cell i = 1; i <= 9; ++i) {
+    for (Cell i = 1; i <= game::CellCount; ++i) {
         T[i]->clearPicture();
         describeCell(i);
     }
@@ -69,13 +69,13 @@ void TttMain::FineClick()
 
 void TttMain::LockBoard()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         T[i]->setEnabled(false);
 }
 
 void TttMain::UnlockBoard()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         T[i]->setEnabled(true);
 }
 
@@ -93,19 +93,19 @@ void TttMain::UnlockTurnChoice()
 
 void TttMain::LockLevelChoice()
 {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= game::LevelCount; ++i)
         Brain[i]->setEnabled(false);
 }
 
 void TttMain::UnlockLevelChoice()
 {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= game::LevelCount; ++i)
         Brain[i]->setEnabled(true);
 }
 
 void TttMain::ClearBoard()
 {
-    for (Cell i = 1; i <= 9; ++i) {
+    for (Cell i = 1; i <= game::CellCount; ++i) {
         Board[i] = Mark::Empty;
         T[i]->clearPicture();
         describeCell(i);

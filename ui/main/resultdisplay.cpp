@@ -67,21 +67,21 @@ void TttMain::ShowResult(const game::Line &WinLine)
 
 void TttMain::ShowComputerLine(Cell first, Cell second, Cell third)
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::X && onLine(i, first, second, third))
             T[i]->setPicture(assets::pixmap(assets::Picture::Vc));
 }
 
 void TttMain::ShowHumanLine(Cell first, Cell second, Cell third)
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O && onLine(i, first, second, third))
             T[i]->setPicture(assets::pixmap(assets::Picture::Fel));
 }
 
 void TttMain::ShowBeatenMarks()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O)
             T[i]->setPicture(assets::pixmap(assets::Picture::Inf));
 }

@@ -25,7 +25,7 @@ namespace {
 
 // The window and its controls in twips, row by row as they are built.
 constexpr Place WindowPlace{"TttMain", 2745, 1800, 4065, 4305};
-constexpr std::array<Place, 10> CellPlace{{
+constexpr std::array<Place, game::CellCount + 1> CellPlace{{
     {},
     {"T(1)", 2400, 720, 495, 495}, {"T(2)", 2880, 720, 495, 495}, {"T(3)", 3360, 720, 495, 495},
     {"T(4)", 2400, 1200, 495, 495}, {"T(5)", 2880, 1200, 495, 495}, {"T(6)", 3360, 1200, 495, 495},
@@ -41,7 +41,7 @@ constexpr Place PPPlace{"PP", 3360, 2880, 495, 255};
 constexpr Place PrimoGiocatorePlace{"Primo_giocatore", 180, 660, 2115, 1275};
 constexpr std::array<Place, 3> PrimoPlace{{{}, {"Primo(1)", 120, 780, 1515, 255}, {"Primo(2)", 120, 420, 1215, 255}}};
 constexpr Place ICPlace{"IC", 180, 2160, 2115, 1935};
-constexpr std::array<Place, 5> BrainPlace{{
+constexpr std::array<Place, game::LevelCount + 1> BrainPlace{{
     {},
     {"Brain(1)", 120, 360, 1455, 255},
     {"Brain(2)", 120, 720, 1215, 255},
@@ -141,7 +141,7 @@ void TttMain::createControls()
     PP->setAccessibleName(Label3->text());
 
     const QCursor cursor = assets::cellCursor();
-    for (game::Cell i = 1; i <= 9; ++i) {
+    for (game::Cell i = 1; i <= game::CellCount; ++i) {
         T[i] = place(new PictureCell(area), CellPlace[i]);
         T[i]->setCursor(cursor);
         T[i]->setAccessibleName(QStringLiteral("Cell %1").arg(i));
@@ -161,11 +161,11 @@ void TttMain::createControls()
     turnGroup_->addButton(Primo[2], 2);
 
     IC = place(new ClassicFrame(QStringLiteral("Computer level"), area), ICPlace);
-    const std::array<QString, 5> levelCaptions{
+    const std::array<QString, game::LevelCount + 1> levelCaptions{
         QString(), QStringLiteral("&Umpire"), QStringLiteral("&Defender"), QStringLiteral("&Forward"),
         QStringLiteral("F&ootball")};
     levelGroup_ = new QButtonGroup(this);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= game::LevelCount; ++i) {
         Brain[i] = place(new OptionButton(levelCaptions[i], IC), BrainPlace[i]);
         levelGroup_->addButton(Brain[i], i);
     }
@@ -179,7 +179,7 @@ void TttMain::createControls()
 
     setTabOrder(Primo[2], Primo[1]);
     setTabOrder(Primo[1], Brain[1]);
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < game::LevelCount; ++i)
         setTabOrder(Brain[i], Brain[i + 1]);
     setTabOrder(Brain[4], btnInizio);
     setTabOrder(btnInizio, btnOK);
@@ -208,7 +208,7 @@ void TttMain::createMenus()
 void TttMain::createConnections()
 {
     connect(btnInizio, &QPushButton::clicked, this, &TttMain::btnInizioClick);
-    for (game::Cell i = 1; i <= 9; ++i)
+    for (game::Cell i = 1; i <= game::CellCount; ++i)
         connect(T[i], &PictureCell::clicked, this, [this, i] { TClick(i); });
     connect(btnOK, &QPushButton::clicked, this, &TttMain::btnOKClick);
     connect(Aiuto, &QAction::triggered, this, &TttMain::AiutoClick);

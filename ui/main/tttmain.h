@@ -97,7 +97,7 @@ private:
     std::unique_ptr<game::RandomSource> random_;
 
     // Controls, arrays indexed from 1 as the design numbers them.
-    std::array<PictureCell *, 10> T{};
+    std::array<PictureCell *, game::CellCount + 1> T{};
     BorderedLabel *Messaggio = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -108,7 +108,7 @@ private:
     ClassicFrame *Primo_giocatore = nullptr;
     std::array<QRadioButton *, 3> Primo{};
     ClassicFrame *IC = nullptr;
-    std::array<QRadioButton *, 5> Brain{};
+    std::array<QRadioButton *, game::LevelCount + 1> Brain{};
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     QPushButton *btnInizio = nullptr;
