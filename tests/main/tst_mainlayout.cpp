@@ -1,4 +1,4 @@
-// The main window as designed: every control's place and size, captions,
+// The main window as laid out in twips: every control's place and size, captions,
 // colours, access keys, the first state, the tab order, the option groups,
 // the menu, captions that fit, and what the window shows where controls
 // overlap.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Place WindowFrame{"JTInfo", 2325, 2175, 5055, 2145};
 
-// The visible controls in the order of the design.
+// The window and its visible controls in twips, icon first as in the tab order.
 constexpr Place IconRect{"JTIcona", 240, 150, 480, 495};
 constexpr Place OkRect{"btn_OK", 2040, 1540, 1080, 360};
 constexpr Place Title1Rect{"Titolo1", 840, 300, 3375, 255};

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Place WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
 
-// The controls in the order of the design, which is also the tab order.
+// The window and its controls in twips; the controls in tab order.
 constexpr Place ListRect{"lisAiuto", 240, 360, 5895, 3345};
 constexpr Place OkRect{"btnOK", 2580, 3960, 1215, 375};
 

@@ -8,7 +8,6 @@
 #include "ui/colours.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QRadioButton>
 
 namespace ui {
@@ -43,7 +42,7 @@ void TttMain::btnInizioClick()
     Messaggio->setCaption(QStringLiteral("Go!"));
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());
-    if (Primo[1]->isChecked())
+    if (turnGroup_->checkedId() == 1)
         ComputerMove();
 }
 
@@ -59,12 +58,6 @@ void TttMain::TClick(Cell index)
 void TttMain::btnOKClick()
 {
     close();
-}
-
-void TttMain::FineClick()
-{
-    // Leaves the event loop before any further event of this window.
-    QCoreApplication::exit(0);
 }
 
 void TttMain::LockBoard()

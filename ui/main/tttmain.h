@@ -49,21 +49,25 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Building the window, in the order of the design's tables.
+    // Building the window, control by control in its layout table's order
+    // (tttmain.cpp).
     void createControls();
     void createMenus();
     void createConnections();
+    // The window's Load: empty, locked cells and zero counters (matchflow.cpp).
     void Load();
 
-    // Event handlers.
+    // Event handlers of the match (matchflow.cpp).
     void btnInizioClick();
     void TClick(game::Cell index);
     void btnOKClick();
+
+    // The Game menu's commands (menucommands.cpp).
     void AiutoClick();
     void InfoClick();
     void FineClick();
 
-    // The match flow.
+    // The match flow (matchflow.cpp).
     void LockBoard();
     void UnlockBoard();
     void LockTurnChoice();
@@ -78,7 +82,7 @@ private:
     // Tells screen readers what cell `cell` holds.
     void describeCell(game::Cell cell);
 
-    // The result display.
+    // The result display (resultdisplay.cpp).
     void ShowResult(const game::Line &WinLine);
     void ShowComputerLine(game::Cell first, game::Cell second, game::Cell third);
     void ShowHumanLine(game::Cell first, game::Cell second, game::Cell third);
@@ -96,7 +100,7 @@ private:
 
     std::unique_ptr<game::RandomSource> random_;
 
-    // Controls, arrays indexed from 1 as the design numbers them.
+    // Controls, arrays indexed from 1 as the window numbers them.
     std::array<PictureCell *, game::CellCount + 1> T{};
     BorderedLabel *Messaggio = nullptr;
     QLabel *Label1 = nullptr;
