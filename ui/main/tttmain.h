@@ -32,10 +32,9 @@ class TttMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The computer's chance moves come from `random`; the program passes the
+    // The computer's chance moves come from `random`: the program passes the
     // clock-seeded source, tests a scripted one.
-    explicit TttMain(std::unique_ptr<game::RandomSource> random = std::make_unique<game::ClockRandomSource>(),
-                     QWidget *parent = nullptr);
+    explicit TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent = nullptr);
     ~TttMain() override;
 
     // Read-only views of the game state, for tests.
