@@ -16,6 +16,6 @@ inline constexpr QColor Green(0, 128, 0);
 inline constexpr QColor Blue(0, 0, 255);
 inline constexpr QColor Cyan(0, 255, 255);
 inline constexpr QColor Yellow(255, 255, 0);
-inline constexpr QColor DarkOlive(64, 64, 0);      // the about icon's ground
+inline constexpr QColor DarkOlive(64, 64, 0);  // the about icon's ground
 
-} // namespace ui::colours
+}  // namespace ui::colours

@@ -10,7 +10,8 @@ namespace ui {
 
 class CommandButton : public QPushButton {
 public:
-    explicit CommandButton(const QString &text, QWidget *parent = nullptr) : QPushButton(text, parent)
+    explicit CommandButton(const QString &text, QWidget *parent = nullptr)
+        : QPushButton(text, parent)
     {
         // A push button in a dialog is auto-default unless told otherwise.
         setAutoDefault(false);
@@ -29,4 +30,4 @@ protected:
     }
 };
 
-} // namespace ui
+}  // namespace ui

@@ -41,4 +41,4 @@ W *place(W *widget, const Place &row)
 
 static_assert(px(15) == 1 && px(495) == 33 && px(4065) == 271 && px(4305) == 287);
 
-} // namespace ui
+}  // namespace ui

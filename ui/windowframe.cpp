@@ -28,13 +28,13 @@ enum : std::uint32_t {
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
 
-} // namespace
+}  // namespace
 
 void placeFrame(QWidget *window, QPoint place)
 {
@@ -47,7 +47,8 @@ void forbidResizing(QWidget *window)
     // Other platforms than xcb (offscreen among them) may answer for X11
     // without a connection of their own.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() || !window->windowHandle())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()
+        || !window->windowHandle())
         return;
     xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -57,8 +58,8 @@ void forbidResizing(QWidget *window)
 
     // Keep what Qt wrote (title, close box, minimise) and take resizing out.
     std::array<std::uint32_t, 5> hints{HintsFunctions | HintsDecorations, 0, 0, 0, 0};
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr);
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr);
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 20)
         std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
     std::free(reply);
@@ -69,4 +70,4 @@ void forbidResizing(QWidget *window)
     xcb_flush(connection);
 }
 
-} // namespace ui
+}  // namespace ui

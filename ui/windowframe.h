@@ -20,4 +20,4 @@ void placeFrame(QWidget *window, QPoint place);
 // the window is mapped. Does nothing on other platforms.
 void forbidResizing(QWidget *window);
 
-} // namespace ui
+}  // namespace ui

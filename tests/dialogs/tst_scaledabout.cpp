@@ -1,16 +1,14 @@
 // On a screen scaled by a whole number (run with QT_SCALE_FACTOR=2 or 3) the
 // about window's icon is enlarged pixel for pixel, without blur, both its
 // check mark and the lettering it shows while pressed.
-#include "ui/dialogs/jtinfo.h"
-
 #include "assets/pictures.h"
 #include "dialog_checks.h"
+#include "ui/dialogs/jtinfo.h"
 
 #include <QLabel>
 #include <QTest>
 
-class TestScaledAbout : public QObject
-{
+class TestScaledAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,12 +52,14 @@ void TestScaledAbout::iconStaysSharp()
                 for (int dx = 0; dx < scale; ++dx) {
                     const QRgb shown = shot.pixel(scale * x + dx, scale * y + dy);
                     if (shown != p && wrong++ == 0)
-                        first = QStringLiteral("%1, %2: %3 instead of %4").arg(x).arg(y).arg(shown, 8, 16).arg(p, 8, 16);
+                        first =
+                            QStringLiteral("%1, %2: %3 instead of %4").arg(x).arg(y).arg(shown, 8, 16).arg(p, 8, 16);
                 }
             }
         }
     }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 device pixels off, first at picture pixel %2").arg(wrong).arg(first)));
+    QVERIFY2(wrong == 0,
+             qPrintable(QStringLiteral("%1 device pixels off, first at picture pixel %2").arg(wrong).arg(first)));
     if (pressed)
         QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(5, 5));
 }

@@ -14,4 +14,4 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-} // namespace ui
+}  // namespace ui
