@@ -123,10 +123,11 @@ void TestMainLayout::colours()
     };
     for (const auto &l : labels) {
         const QLabel *label = w.label(l.name);
-        QCOMPARE(label->palette().color(QPalette::WindowText), l.text);
-        QCOMPARE(label->autoFillBackground(), l.ground.isValid());
+        const QString name = QString::fromLatin1(l.name);
+        COMPARE_ITEM(name, label->palette().color(QPalette::WindowText), l.text);
+        COMPARE_ITEM(name, label->autoFillBackground(), l.ground.isValid());
         if (l.ground.isValid())
-            QCOMPARE(label->palette().color(QPalette::Window), l.ground);
+            COMPARE_ITEM(name, label->palette().color(QPalette::Window), l.ground);
     }
     QCOMPARE(w.main.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(w.main.centralWidget()->autoFillBackground());
@@ -158,7 +159,7 @@ void TestMainLayout::firstState()
         {"PC", "0"}, {"PU", "0"}, {"PP", "0"},
     };
     for (const auto &c : captions)
-        QCOMPARE(w.label(c.name)->text(), QString::fromLatin1(c.text));
+        COMPARE_ITEM(QString::fromLatin1(c.name), w.label(c.name)->text(), QString::fromLatin1(c.text));
     const struct {
         const char *name;
         const char *text;
@@ -170,20 +171,21 @@ void TestMainLayout::firstState()
         {"btnInizio", "&Start", false}, {"btnOK", "&OK", false},
     };
     for (const auto &b : buttons) {
-        QCOMPARE(w.button(b.name)->text(), QString::fromLatin1(b.text));
-        QCOMPARE(w.button(b.name)->isChecked(), b.checked);
-        QVERIFY(w.button(b.name)->isEnabled());
+        const QString name = QString::fromLatin1(b.name);
+        COMPARE_ITEM(name, w.button(b.name)->text(), QString::fromLatin1(b.text));
+        COMPARE_ITEM(name, w.button(b.name)->isChecked(), b.checked);
+        QVERIFY2(w.button(b.name)->isEnabled(), b.name);
     }
     for (const char *name : {"btnInizio", "btnOK"}) {
         const auto *b = w.control<QPushButton>(name);
-        QVERIFY(!b->isDefault());
-        QVERIFY(!b->autoDefault());
+        QVERIFY2(!b->isDefault(), name);
+        QVERIFY2(!b->autoDefault(), name);
     }
     QCOMPARE(w.control<QGroupBox>("Primo_giocatore")->title(), QStringLiteral("Turn"));
     QCOMPARE(w.control<QGroupBox>("IC")->title(), QStringLiteral("Computer level"));
     for (int i = 1; i <= 9; ++i) {
-        QVERIFY(!w.cell(i)->isEnabled());
-        QVERIFY(w.cell(i)->picture().isNull());
+        QVERIFY2(!w.cell(i)->isEnabled(), qPrintable(w.cell(i)->objectName()));
+        QVERIFY2(w.cell(i)->picture().isNull(), qPrintable(w.cell(i)->objectName()));
     }
     QCOMPARE(w.control<ui::PictureBox>("Picture2")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
              assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));

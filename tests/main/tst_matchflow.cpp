@@ -465,7 +465,7 @@ void TestMatchFlow::screenReaderView()
         const char *holds;
     } cells[] = {{1, "O"}, {2, "O"}, {3, "O"}, {4, "X"}, {5, "X"}, {6, "empty"}, {9, "empty"}};
     for (const auto &c : cells)
-        QCOMPARE(read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
+        COMPARE_ITEM(w.cell(c.cell)->objectName(), read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
     QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("You win, human being!"));
     QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("1"));
     QCOMPARE(read(w.label("PC"), QAccessible::Description), QStringLiteral("0"));

@@ -18,6 +18,14 @@
 #include <memory>
 #include <string>
 
+// QCOMPARE for a loop over named items: a failure names the item.
+#define COMPARE_ITEM(item, actual, expected)                                                                 \
+    do {                                                                                                       \
+        if (!QTest::qCompare(actual, expected, qPrintable(QStringLiteral("%1: %2").arg(item, QLatin1String(#actual))), \
+                             #expected, __FILE__, __LINE__))                                                   \
+            return;                                                                                            \
+    } while (false)
+
 namespace testwindow {
 
 // Answers each draw with the next cell of a script ("594": cell 5, then 9,
