@@ -33,6 +33,7 @@ class TestMainLayout : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void window();
     void controls_data();
     void controls();

@@ -57,6 +57,7 @@ class TestMatchFlow : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void matches_data();
     void matches();
     void startStates();

@@ -10,9 +10,11 @@
 #include "ui/main/tttmain.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -144,5 +146,15 @@ struct Window {
 
     QColor messageColor() const { return label("Messaggio")->palette().color(QPalette::WindowText); }
 };
+
+// The names of the top-level widgets still alive, "" when none is: each test
+// leaves no window behind (checked in cleanup()).
+inline QString strayWindows()
+{
+    QStringList names;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        names << QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName();
+    return names.join(QStringLiteral(", "));
+}
 
 } // namespace testwindow
