@@ -450,6 +450,9 @@ void TestMatchFlow::screenReaderView()
         QVERIFY2(!read(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
 
     QCOMPARE(read(w.cell(5), QAccessible::Name), QStringLiteral("Cell 5"));
+    // A cell is a button, with a press action while the match runs.
+    QAccessibleInterface *cell5 = QAccessible::queryAccessibleInterface(w.cell(5));
+    QCOMPARE(cell5->role(), QAccessible::Button);
     QCOMPARE(read(w.cell(5), QAccessible::Description), QStringLiteral("empty"));
     QCOMPARE(read(w.label("PU"), QAccessible::Name), QStringLiteral("Human"));
     QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("0"));
@@ -460,6 +463,8 @@ void TestMatchFlow::screenReaderView()
     choose(w, First::Human, 4);
     w.start();
     QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Go!"));
+    QVERIFY(cell5->actionInterface());
+    QVERIFY(cell5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     w.clickCells("123");
     const struct {
         int cell;
