@@ -1,5 +1,6 @@
 // Start-up: create the main window, show it, and run until it closes.
 #include "assets/pictures.h"
+#include "game/random_source.h"
 #include "ui/main/tttmain.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -127,7 +129,7 @@ int main(int, char *argv[])
     QApplication::setWindowIcon(assets::boardIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.tictactoe"));
 
-    ui::TttMain window;
+    ui::TttMain window(std::make_unique<game::ClockRandomSource>());
     window.show();
     return QApplication::exec();
 }

@@ -8,8 +8,6 @@ QFont msSansSerif(qreal pointSize, bool bold, bool italic)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
-    // Keep the classic look: whole-pixel glyph positions, no hinting surprises.
-    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 

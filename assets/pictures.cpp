@@ -5,6 +5,9 @@
 #include <QPoint>
 #include <QRgb>
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 #include "assets/xpm/board_icon.xpm"
@@ -42,50 +45,33 @@ QImage blackToRed(QImage image)
     return image;
 }
 
-// Each image is decoded the first time it is asked for and kept for the
-// rest of the run; QImage needs no application, so plain statics will do.
+// The XPM data of each picture, in the order of assets::Picture. Vc has
+// none of its own: it is X with its black turned red.
+constexpr std::array<const char *const *, 9> Sources{
+    x_xpm, o_xpm, nullptr, fel_xpm, inf_xpm, board_icon_xpm, picture1_xpm, check_mark_xpm, lettering_xpm,
+};
+static_assert(Sources.size() == static_cast<std::size_t>(assets::Picture::Lettering) + 1);
+
+std::size_t indexOf(assets::Picture picture)
+{
+    return static_cast<std::size_t>(picture);
+}
+
+// The pictures are decoded together the first time one is asked for and
+// kept for the rest of the run; QImage needs no application, so a plain
+// static will do.
 const QImage &stored(assets::Picture picture)
 {
     using assets::Picture;
-    switch (picture) {
-    case Picture::X: {
-        static const QImage image = decode(x_xpm);
-        return image;
-    }
-    case Picture::O: {
-        static const QImage image = decode(o_xpm);
-        return image;
-    }
-    case Picture::Vc: {
-        static const QImage image = blackToRed(stored(Picture::X));
-        return image;
-    }
-    case Picture::Fel: {
-        static const QImage image = decode(fel_xpm);
-        return image;
-    }
-    case Picture::Inf: {
-        static const QImage image = decode(inf_xpm);
-        return image;
-    }
-    case Picture::BoardIcon: {
-        static const QImage image = decode(board_icon_xpm);
-        return image;
-    }
-    case Picture::Picture1: {
-        static const QImage image = decode(picture1_xpm);
-        return image;
-    }
-    case Picture::CheckMark: {
-        static const QImage image = decode(check_mark_xpm);
-        return image;
-    }
-    case Picture::Lettering: {
-        static const QImage image = decode(lettering_xpm);
-        return image;
-    }
-    }
-    Q_UNREACHABLE();
+    static const std::array<QImage, Sources.size()> images = [] {
+        std::array<QImage, Sources.size()> all;
+        for (std::size_t i = 0; i < Sources.size(); ++i)
+            if (Sources[i])
+                all[i] = decode(Sources[i]);
+        all[indexOf(Picture::Vc)] = blackToRed(all[indexOf(Picture::X)]);
+        return all;
+    }();
+    return images[indexOf(picture)];
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The program's built-in pictures. Every image is kept as XPM text compiled
 // into the program (see assets/xpm/); nothing is read from a file at run
-// time. Images that the design calls the same are built from the same data.
+// time. Pictures that the windows show as the same picture are built from the same data.
 // Images are decoded on first use and kept; image(), smallX() and
 // smallCellCursor() need no application, the pixmap, icon and cursor need a
 // QGuiApplication.

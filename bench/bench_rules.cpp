@@ -8,6 +8,7 @@
 // code, and it is the same on every run and machine.
 #include "game/board.h"
 #include "game/opponent.h"
+#include "tests/game/all_boards.h"
 
 #include <chrono>
 #include <cstdint>
@@ -19,21 +20,6 @@
 namespace {
 
 constexpr int Rounds = 5;
-
-std::vector<game::Board> allBoards()
-{
-    constexpr game::Mark digitMark[3]{game::Mark::Empty, game::Mark::X, game::Mark::O};
-    std::vector<game::Board> boards;
-    boards.reserve(19683);
-    for (int n = 0; n < 19683; ++n) {
-        game::Board b;
-        int rest = n;
-        for (game::Cell cell = 1; cell <= 9; ++cell, rest /= 3)
-            b[cell] = digitMark[rest % 3];
-        boards.push_back(b);
-    }
-    return boards;
-}
 
 std::uint64_t fold(const game::Outcome &o)
 {
@@ -94,7 +80,7 @@ int main(int argc, char **argv)
         }
     }
 
-    const std::vector<game::Board> boards = allBoards();
+    const std::vector<game::Board> boards = testboards::allBoards();
 
     measure("EvaluateOutcome", boards, passes,
             [](const game::Board &b) { return fold(game::EvaluateOutcome(b)); });

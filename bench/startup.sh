@@ -3,14 +3,17 @@
 # of the program against a bare Qt window of the same shape (qt_min) and a
 # bare Xlib window (xlib_min), launched interleaved on a private X server and
 # session bus. Prints the tool's table, then the program's cost over Qt's.
-# usage: bench/startup.sh [RUNS]   (RUNS per command, default 20, at least 20)
+# usage: TTT_STARTUP_TOOL=DIR bench/startup.sh [RUNS]
+#   DIR: the start-up measuring tool (its startup.sh and baselines/build.sh)
+#   RUNS: runs per command, default 20, at least 20
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 [ "$runs" -ge 20 ] || { echo "startup.sh: at least 20 runs per command" >&2; exit 2; }
 
-tool=${TTT_STARTUP_TOOL:-../shared/tools/startup}
-[ -x "$tool/startup.sh" ] || { echo "startup.sh: no start-up tool at $tool (set TTT_STARTUP_TOOL)" >&2; exit 2; }
+tool=${TTT_STARTUP_TOOL:-}
+[ -n "$tool" ] || { echo "startup.sh: set TTT_STARTUP_TOOL to the start-up tool's folder" >&2; exit 2; }
+[ -x "$tool/startup.sh" ] || { echo "startup.sh: no start-up tool at $tool" >&2; exit 2; }
 scripts/deps.sh build x11
 
 build=$PWD/build-bench

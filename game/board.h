@@ -9,13 +9,14 @@ namespace game {
 
 // A cell number 1..9, row by row from the top left; 0 means "no cell".
 using Cell = std::int16_t;
+inline constexpr Cell CellCount = 9;
 
 // The contents of one cell. The human always places O, the computer X.
 enum class Mark : std::uint8_t { Empty, X, O };
 
 // Nine cells addressed 1..9. Only 1..9 are valid indices.
 struct Board {
-    std::array<Mark, 9> cells{};
+    std::array<Mark, CellCount> cells{};
 
     constexpr Mark operator[](Cell cell) const { return cells[static_cast<std::size_t>(cell - 1)]; }
     constexpr Mark &operator[](Cell cell) { return cells[static_cast<std::size_t>(cell - 1)]; }

@@ -5,17 +5,11 @@ namespace game {
 
 Cell ChooseCell(const Board &board, Level level)
 {
-    // Scan order of the marks: O (blocks) first, X (completions) second.
-    constexpr std::array<Mark, 2> Marks{Mark::O, Mark::X};
-
+    const LevelScan &scan = level >= 1 && level <= LevelCount ? LevelScans[static_cast<std::size_t>(level)]
+                                                              : LevelScans[LevelUmpire];
     Cell result = 0;
-    if (level == LevelFootball)
-        return 0;
-
-    const std::size_t first = level == LevelForward ? 1 : 0;
-    const std::size_t last = level == LevelDefender ? 0 : 1;
-    for (std::size_t i = first; i <= last; ++i) {
-        const Mark m = Marks[i];
+    for (std::size_t i = 0; i < scan.count; ++i) {
+        const Mark m = scan.marks[i];
         // No early exit: the last passing check decides.
         for (const CompletionCheck &check : CompletionChecks)
             if (board[check.target] == Mark::Empty && board[check.other1] == m && board[check.other2] == m)

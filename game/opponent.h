@@ -16,6 +16,24 @@ inline constexpr Level LevelUmpire = 1;    // completes its own line, else block
 inline constexpr Level LevelDefender = 2;  // blocks the human's lines only
 inline constexpr Level LevelForward = 3;   // completes its own lines only
 inline constexpr Level LevelFootball = 4;  // always plays by chance
+inline constexpr Level LevelCount = 4;
+
+// What ChooseCell scans at one level: the first `count` marks of `marks`,
+// in that order. Scanning O finds the human's lines to block, scanning X the
+// computer's own lines to complete.
+struct LevelScan {
+    std::array<Mark, 2> marks;
+    std::size_t count;
+};
+
+// Indexed by level; row 0 is unused.
+inline constexpr std::array<LevelScan, LevelCount + 1> LevelScans{{
+    {},
+    {{Mark::O, Mark::X}, 2},  // Umpire: blocks, then completes (a completion wins)
+    {{Mark::O}, 1},           // Defender
+    {{Mark::X}, 1},           // Forward
+    {{}, 0},                  // Football: scans nothing
+}};
 
 // One completion check: it passes when `target` is empty and both other
 // cells hold the scanned mark.
@@ -55,9 +73,9 @@ static_assert([] {
 }(), "the completion checks follow the line table, target c, b, a");
 
 // The empty cell (1..9) of the last line that the level's scanned marks
-// complete: O is scanned before X at level 1, so completing the computer's
-// own line overrides a block. Returns 0 when no check passes, and always at
-// level 4; a level outside 1..4 scans both marks, as level 1 does. Pure.
+// complete (LevelScans): O is scanned before X at level 1, so completing the
+// computer's own line overrides a block. Returns 0 when no check passes, and
+// always at level 4; a level outside 1..4 scans as level 1 does. Pure.
 Cell ChooseCell(const Board &board, Level level);
 
 // Reseeds `random` once, then draws cells (integer part of 9r + 1) until one

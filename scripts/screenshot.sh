@@ -6,12 +6,7 @@
 # build), unless TTT_PROGRAM names the program to run. No Qt platform theme
 # unless TTT_SHOT_THEME names one (gtk3 with GTK_THEME=Adwaita:dark and
 # XDG_CURRENT_DESKTOP=GNOME shows a dark colour scheme).
-# usage: scripts/screenshot.sh [--screen] OUT.png [XDOTOOL_COMMAND...]
-#   --screen  capture the screen at the window's place instead of the window
-#             alone, so that menus and dialogs over it show too
-#   XDOTOOL_COMMAND  chained after the search for the main window, which is
-#             %1 in it; coordinates with --window are inside the window:
-#   scripts/screenshot.sh out.png mousemove --window %1 180 60 click 1
+# usage: see usage() below, which prints it when OUT.png is missing.
 set -euo pipefail
 self=$(realpath "$0")
 
@@ -58,7 +53,18 @@ fi
 
 mode=window
 if [ "${1:-}" = --screen ]; then mode=screen; shift; fi
-[ $# -ge 1 ] || { sed -n '9,14p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() {
+    cat >&2 <<'EOF'
+usage: scripts/screenshot.sh [--screen] OUT.png [XDOTOOL_COMMAND...]
+  --screen  capture the screen at the window's place instead of the window
+            alone, so that menus and dialogs over it show too
+  XDOTOOL_COMMAND  chained after the search for the main window, which is
+            %1 in it; coordinates with --window are inside the window:
+  scripts/screenshot.sh out.png mousemove --window %1 180 60 click 1
+EOF
+    exit 2
+}
+[ $# -ge 1 ] || usage
 out=$(realpath -m "$1")
 shift
 

@@ -47,6 +47,7 @@ private slots:
     void rowTexts();
     void emptyRows();
     void everyOpeningStartsAfresh();
+    void nothingLooksSelectedAtFirst();
 
     void keysInListKeepWindowOpen_data();
     void keysInListKeepWindowOpen();
@@ -173,6 +174,31 @@ void TestTttAiuto::everyOpeningStartsAfresh()
         QCOMPARE(seen.rows, openings.first().rows);
         QCOMPARE(seen.selected, 0);
     }
+}
+
+void TestTttAiuto::nothingLooksSelectedAtFirst()
+{
+    // The list has the focus when the window opens, yet no row is current
+    // or drawn as such until the user moves in the list.
+    TttAiuto help;
+    dialogchecks::showActive(help);
+    QListWidget *rows = list(help);
+    QCOMPARE(QApplication::focusWidget(), rows);
+    QVERIFY(!rows->currentIndex().isValid());
+    QVERIFY(rows->selectedItems().isEmpty());
+    const QImage shot = rows->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect first = rows->visualItemRect(rows->item(0));
+    int tinted = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            // White ground and black-to-grey text only: no coloured band.
+            tinted += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) ? 1 : 0;
+        }
+    QCOMPARE(tinted, 0);
+
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentRow(), 0);
 }
 
 void TestTttAiuto::keysInListKeepWindowOpen_data()

@@ -1,9 +1,10 @@
 // Boards written as text for the rules tests: "XX./OO./..." gives cells 1 to
 // 9 row by row, a slash between rows and a full stop for an empty cell. Also
-// the list of all 3^9 boards, and the toString overloads that let QCOMPARE
-// print boards, marks and lines when a check fails.
+// the list of all 3^9 boards (from all_boards.h), and the toString overloads
+// that let QCOMPARE print boards, marks and lines when a check fails.
 #pragma once
 
+#include "all_boards.h"
 #include "game/board.h"
 
 #include <QtCore/QMetaType>
@@ -67,23 +68,6 @@ inline std::string boardText(const game::Board &board)
             text += '/';
     }
     return text;
-}
-
-// Every board whose cells hold "", "X" or "O", reachable in play or not:
-// board n has cell k set from the k-th base-3 digit of n.
-inline std::vector<game::Board> allBoards()
-{
-    constexpr game::Mark digitMark[3]{game::Mark::Empty, game::Mark::X, game::Mark::O};
-    std::vector<game::Board> boards;
-    boards.reserve(19683);
-    for (int n = 0; n < 19683; ++n) {
-        game::Board b;
-        int rest = n;
-        for (game::Cell cell = 1; cell <= 9; ++cell, rest /= 3)
-            b[cell] = digitMark[rest % 3];
-        boards.push_back(b);
-    }
-    return boards;
 }
 
 } // namespace testboards

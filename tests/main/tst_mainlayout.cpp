@@ -1,4 +1,4 @@
-// The main window as designed: every control's place and size, captions,
+// The main window as laid out in twips: every control's place and size, captions,
 // colours, access keys, the first state, the tab order, the option groups,
 // the menu, captions that fit, and what the window shows where controls
 // overlap.
@@ -33,12 +33,15 @@ class TestMainLayout : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void window();
     void controls_data();
     void controls();
     void colours();
     void firstState();
     void optionGroups();
+    void optionHitArea_data();
+    void optionHitArea();
     void tabOrder();
     void menu();
     void captionsFit();
@@ -122,10 +125,11 @@ void TestMainLayout::colours()
     };
     for (const auto &l : labels) {
         const QLabel *label = w.label(l.name);
-        QCOMPARE(label->palette().color(QPalette::WindowText), l.text);
-        QCOMPARE(label->autoFillBackground(), l.ground.isValid());
+        const QString name = QString::fromLatin1(l.name);
+        COMPARE_ITEM(name, label->palette().color(QPalette::WindowText), l.text);
+        COMPARE_ITEM(name, label->autoFillBackground(), l.ground.isValid());
         if (l.ground.isValid())
-            QCOMPARE(label->palette().color(QPalette::Window), l.ground);
+            COMPARE_ITEM(name, label->palette().color(QPalette::Window), l.ground);
     }
     QCOMPARE(w.main.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(w.main.centralWidget()->autoFillBackground());
@@ -157,7 +161,7 @@ void TestMainLayout::firstState()
         {"PC", "0"}, {"PU", "0"}, {"PP", "0"},
     };
     for (const auto &c : captions)
-        QCOMPARE(w.label(c.name)->text(), QString::fromLatin1(c.text));
+        COMPARE_ITEM(QString::fromLatin1(c.name), w.label(c.name)->text(), QString::fromLatin1(c.text));
     const struct {
         const char *name;
         const char *text;
@@ -169,20 +173,21 @@ void TestMainLayout::firstState()
         {"btnInizio", "&Start", false}, {"btnOK", "&OK", false},
     };
     for (const auto &b : buttons) {
-        QCOMPARE(w.button(b.name)->text(), QString::fromLatin1(b.text));
-        QCOMPARE(w.button(b.name)->isChecked(), b.checked);
-        QVERIFY(w.button(b.name)->isEnabled());
+        const QString name = QString::fromLatin1(b.name);
+        COMPARE_ITEM(name, w.button(b.name)->text(), QString::fromLatin1(b.text));
+        COMPARE_ITEM(name, w.button(b.name)->isChecked(), b.checked);
+        QVERIFY2(w.button(b.name)->isEnabled(), b.name);
     }
     for (const char *name : {"btnInizio", "btnOK"}) {
         const auto *b = w.control<QPushButton>(name);
-        QVERIFY(!b->isDefault());
-        QVERIFY(!b->autoDefault());
+        QVERIFY2(!b->isDefault(), name);
+        QVERIFY2(!b->autoDefault(), name);
     }
     QCOMPARE(w.control<QGroupBox>("Primo_giocatore")->title(), QStringLiteral("Turn"));
     QCOMPARE(w.control<QGroupBox>("IC")->title(), QStringLiteral("Computer level"));
     for (int i = 1; i <= 9; ++i) {
-        QVERIFY(!w.cell(i)->isEnabled());
-        QVERIFY(w.cell(i)->picture().isNull());
+        QVERIFY2(!w.cell(i)->isEnabled(), qPrintable(w.cell(i)->objectName()));
+        QVERIFY2(w.cell(i)->picture().isNull(), qPrintable(w.cell(i)->objectName()));
     }
     QCOMPARE(w.control<ui::PictureBox>("Picture2")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
              assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
@@ -203,6 +208,43 @@ void TestMainLayout::optionGroups()
     // Choosing in one group leaves the other alone.
     w.click(w.button("Primo(1)"));
     QVERIFY(w.button("Brain(4)")->isChecked());
+}
+
+void TestMainLayout::optionHitArea_data()
+{
+    // A click anywhere in an option button's rectangle selects it, also
+    // right of its caption and at its corners.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    const struct {
+        const char *name;
+        const char *other;
+    } buttons[] = {{"Primo(1)", "Primo(2)"}, {"Primo(2)", "Primo(1)"}, {"Brain(1)", "Brain(4)"},
+                   {"Brain(2)", "Brain(1)"}, {"Brain(3)", "Brain(1)"}, {"Brain(4)", "Brain(1)"}};
+    for (const auto &b : buttons) {
+        QTest::addRow("%s top right", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << true << false;
+        QTest::addRow("%s bottom right", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << true << true;
+        QTest::addRow("%s top left", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << false << false;
+    }
+}
+
+void TestMainLayout::optionHitArea()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.button(qPrintable(other))->setChecked(true);
+    QAbstractButton *b = w.button(qPrintable(name));
+    QVERIFY(!b->isChecked());
+    const QPoint at(right ? b->width() - 1 : 0, bottom ? b->height() - 1 : 0);
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    QVERIFY(b->isChecked());
 }
 
 void TestMainLayout::tabOrder()

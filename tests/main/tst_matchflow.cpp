@@ -59,6 +59,7 @@ class TestMatchFlow : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void matches_data();
     void matches();
     void startStates();
@@ -68,6 +69,9 @@ private slots:
     void countsInARow();
     void newChoicesTakeEffectAtStart();
     void accessKeys();
+    void altOSharedByFootballAndOK();
+    void enterOnFocusedButton_data();
+    void enterOnFocusedButton();
     void endingTheProgram();
     void okEndsWhateverIsQueued_data();
     void okEndsWhateverIsQueued();
@@ -348,6 +352,65 @@ void TestMatchFlow::accessKeys()
     QCOMPARE(w.random->overrun, 0);
 }
 
+void TestMatchFlow::altOSharedByFootballAndOK()
+{
+    // "F&ootball" and "&OK" share their key. Between matches Alt+O only
+    // moves the focus from one to the other, pressing neither; during a
+    // match the locked Football leaves OK alone, and Alt+O ends the program.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWindow *window = w.main.windowHandle();
+    QStringList focused;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        focused << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(focused, QStringList({"Brain(4)", "btnOK", "Brain(4)"}));
+    QVERIFY(w.button("Brain(1)")->isChecked());
+    QVERIFY(w.main.isVisible());
+
+    w.start();
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!w.main.isVisible());
+}
+
+void TestMatchFlow::enterOnFocusedButton_data()
+{
+    // Enter presses the focused Start or OK as Space does; neither is the
+    // default button, so Enter with the focus elsewhere does nothing.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Return on Start") << "btnInizio" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter on Start") << "btnInizio" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Space on Start") << "btnInizio" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Return on OK") << "btnOK" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad Enter on OK") << "btnOK" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Return on a level") << "Brain(1)" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Return on the turn") << "Primo(2)" << int(Qt::Key_Return) << false << false;
+}
+
+void TestMatchFlow::enterOnFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, started);
+    QFETCH(bool, closed);
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWidget *target = w.control(qPrintable(focus));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(w.main.windowHandle(), Qt::Key(key), modifiers);
+    QCOMPARE(w.label("Messaggio")->text(), started ? QStringLiteral("Go!") : QStringLiteral("Match!"));
+    QCOMPARE(!w.main.isVisible(), closed);
+}
+
 namespace {
 
 // Runs the application's event loop as the program does, with `action`
@@ -499,6 +562,9 @@ void TestMatchFlow::screenReaderView()
         QVERIFY2(!read(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
 
     QCOMPARE(read(w.cell(5), QAccessible::Name), QStringLiteral("Cell 5"));
+    // A cell is a button, with a press action while the match runs.
+    QAccessibleInterface *cell5 = QAccessible::queryAccessibleInterface(w.cell(5));
+    QCOMPARE(cell5->role(), QAccessible::Button);
     QCOMPARE(read(w.cell(5), QAccessible::Description), QStringLiteral("empty"));
     QCOMPARE(read(w.label("PU"), QAccessible::Name), QStringLiteral("Human"));
     QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("0"));
@@ -509,13 +575,15 @@ void TestMatchFlow::screenReaderView()
     choose(w, First::Human, 4);
     w.start();
     QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Go!"));
+    QVERIFY(cell5->actionInterface());
+    QVERIFY(cell5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     w.clickCells("123");
     const struct {
         int cell;
         const char *holds;
     } cells[] = {{1, "O"}, {2, "O"}, {3, "O"}, {4, "X"}, {5, "X"}, {6, "empty"}, {9, "empty"}};
     for (const auto &c : cells)
-        QCOMPARE(read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
+        COMPARE_ITEM(w.cell(c.cell)->objectName(), read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
     QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("You win, human being!"));
     QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("1"));
     QCOMPARE(read(w.label("PC"), QAccessible::Description), QStringLiteral("0"));

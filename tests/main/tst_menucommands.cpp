@@ -46,6 +46,7 @@ class TestMenuCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void opensModally_data();
     void opensModally();
 };

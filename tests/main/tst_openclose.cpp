@@ -44,6 +44,7 @@ class TestOpenClose : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void thousandOpenings_data();
     void thousandOpenings();
 };

@@ -142,19 +142,22 @@ void TestRandomRun::run()
                             : outcome.WinnerMark == Mark::O ? "You win, human being!" : "Parity!";
         QVERIFY2(label("Messaggio")->text() == QLatin1String(message), where);
 
-        // Pictures agree with the board: plain marks, except the result
-        // pictures that only an ended match shows.
+        // Pictures: plain marks, but in the ended state exactly what the
+        // outcome requires: the winner's line in its result picture and,
+        // after a computer win, every O beaten.
+        const bool over = state == State::Ended;
+        const game::Line &line = outcome.WinLine;
         for (game::Cell i = 1; i <= 9; ++i) {
-            const char c = shows(i);
-            switch (board[i]) {
-            case Mark::Empty: QVERIFY2(c == '.', where); break;
-            case Mark::X: QVERIFY2(c == 'X' || (c == 'V' && state == State::Ended && outcome.WinnerMark == Mark::X), where); break;
-            case Mark::O:
-                QVERIFY2(c == 'O' || (state == State::Ended && ((c == 'F' && outcome.WinnerMark == Mark::O)
-                                                                 || (c == 'I' && outcome.WinnerMark == Mark::X))),
-                         where);
-                break;
-            }
+            const bool onLine = i == line.first || i == line.second || i == line.third;
+            char expected = '.';
+            if (board[i] == Mark::X)
+                expected = over && outcome.WinnerMark == Mark::X && onLine ? 'V' : 'X';
+            else if (board[i] == Mark::O)
+                expected = !over ? 'O'
+                         : outcome.WinnerMark == Mark::X ? 'I'
+                         : outcome.WinnerMark == Mark::O && onLine ? 'F' : 'O';
+            QVERIFY2(shows(i) == expected,
+                     where + QByteArray(" cell ") + QByteArray::number(i) + " shows " + shows(i) + ", not " + expected);
         }
 
         // The counters add up to the matches that ended.

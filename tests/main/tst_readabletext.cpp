@@ -3,6 +3,8 @@
 // window text follow the colour chosen.
 #include "ui/dialogs/jtinfo.h"
 #include "ui/main/tttmain.h"
+#include "game/random_source.h"
+#include "ui/colours.h"
 #include "ui/readabletext.h"
 
 #include <QApplication>
@@ -12,9 +14,9 @@
 
 namespace {
 
-const QColor LightGrey(192, 192, 192);
-const QColor Grey(128, 128, 128);
-const QColor Black(0, 0, 0);
+using ui::colours::Black;
+using ui::colours::LightGrey;
+constexpr QColor Grey = ui::colours::DarkGrey;
 
 QPalette scheme(const QColor &windowText)
 {
@@ -69,7 +71,7 @@ private slots:
         QFETCH(QColor, aboutText);
         QApplication::setPalette(scheme(schemeText));
 
-        ui::TttMain main;
+        ui::TttMain main(std::make_unique<game::ClockRandomSource>());
         for (const char *name : {"Label1", "Label2", "Label3"}) {
             auto *caption = main.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY(caption);

@@ -10,6 +10,7 @@ class TestScaled : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void twiceAsLarge();
 };
 

@@ -10,13 +10,23 @@
 #include "ui/main/tttmain.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
 #include <string>
+
+// QCOMPARE for a loop over named items: a failure names the item.
+#define COMPARE_ITEM(item, actual, expected)                                                                 \
+    do {                                                                                                       \
+        if (!QTest::qCompare(actual, expected, qPrintable(QStringLiteral("%1: %2").arg(item, QLatin1String(#actual))), \
+                             #expected, __FILE__, __LINE__))                                                   \
+            return;                                                                                            \
+    } while (false)
 
 namespace testwindow {
 
@@ -145,5 +155,15 @@ struct Window {
 
     QColor messageColor() const { return label("Messaggio")->palette().color(QPalette::WindowText); }
 };
+
+// The names of the top-level widgets still alive, "" when none is: each test
+// leaves no window behind (checked in cleanup()).
+inline QString strayWindows()
+{
+    QStringList names;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        names << QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName();
+    return names.join(QStringLiteral(", "));
+}
 
 } // namespace testwindow

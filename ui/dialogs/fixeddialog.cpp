@@ -1,12 +1,12 @@
 #include "ui/dialogs/fixeddialog.h"
 
+#include "ui/windowframe.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPixmap>
-
-namespace dialogs {
 
 namespace {
 
@@ -26,16 +26,22 @@ QIcon blankIcon()
 
 } // namespace
 
-FixedDialog::FixedDialog(const ControlRect &frame, const QString &caption, QWidget *parent)
+FixedDialog::FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent)
     : QDialog(parent, FrameFlags)
 {
     setObjectName(QString::fromLatin1(frame.name));
     setWindowTitle(caption);
     setWindowIcon(blankIcon());
-    setFixedSize(pixelRect(frame).size());
+    setFixedSize(frame.pixels().size());
     // An explicit place also keeps QDialog from centring the window on its
     // parent when it is shown.
-    move(pixelRect(frame).topLeft());
+    ui::placeFrame(this, frame.pixels().topLeft());
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    ui::forbidResizing(this);
+    QDialog::showEvent(event);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)
@@ -46,5 +52,3 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
-
-} // namespace dialogs

@@ -3,13 +3,11 @@
 // own and no keyboard shortcut that closes it behind the user's back.
 #pragma once
 
-#include "ui/dialogs/controlrect.h"
+#include "ui/twips.h"
 
 #include <QDialog>
 
 class QKeyEvent;
-
-namespace dialogs {
 
 class FixedDialog : public QDialog
 {
@@ -18,12 +16,11 @@ class FixedDialog : public QDialog
 public:
     // `frame` gives the window's place on the screen (left, top) and the size
     // of its inside area, in twips; `caption` is its title.
-    FixedDialog(const ControlRect &frame, const QString &caption, QWidget *parent);
+    FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent);
 
 protected:
     // Escape is passed on instead of rejecting the dialog: only the close box
     // and the window's own buttons close it. Everything else is QDialog's.
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
-
-} // namespace dialogs

@@ -2,10 +2,11 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "ui/commandbutton.h"
+#include "ui/colours.h"
 #include "ui/readabletext.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,33 +14,28 @@
 #include <QPalette>
 #include <QPushButton>
 
-using dialogs::ControlRect;
-using dialogs::pixelRect;
+using ui::CommandButton;
+using ui::place;
+using ui::Place;
 
 namespace {
 
-constexpr ControlRect WindowFrame{"JTInfo", 2325, 2175, 5055, 2145};
+constexpr Place WindowFrame{"JTInfo", 2325, 2175, 5055, 2145};
 
-// The visible controls in the order of the design.
-constexpr ControlRect IconRect{"JTIcona", 240, 150, 480, 495};
-constexpr ControlRect OkRect{"btn_OK", 2040, 1540, 1080, 360};
-constexpr ControlRect Title1Rect{"Titolo1", 840, 300, 3375, 255};
-constexpr ControlRect Title2Rect{"Titolo2", 1320, 700, 2535, 220};
-constexpr ControlRect Title3Rect{"Titolo3", 1320, 1125, 2535, 225};
+// The window and its visible controls in twips, icon first as in the tab order.
+constexpr Place IconRect{"JTIcona", 240, 150, 480, 495};
+constexpr Place OkRect{"btn_OK", 2040, 1540, 1080, 360};
+constexpr Place Title1Rect{"Titolo1", 840, 300, 3375, 255};
+constexpr Place Title2Rect{"Titolo2", 1320, 700, 2535, 220};
+constexpr Place Title3Rect{"Titolo3", 1320, 1125, 2535, 225};
 
-const QColor Grey(128, 128, 128);
-const QColor Cyan(0, 255, 255);
-const QColor White(255, 255, 255);
-const QColor DarkOlive(64, 64, 0);
+using namespace ui::colours;
 
 const QString Signature = QStringLiteral(" Ostvu#Pelk");
 
-// Names a widget after its design row, puts it at the row's rectangle and
-// fills it with `background`.
-void place(QWidget *widget, const ControlRect &rect, const QColor &background)
+// Fills `widget` with `background`.
+void fill(QWidget *widget, const QColor &background)
 {
-    widget->setObjectName(QString::fromLatin1(rect.name));
-    widget->setGeometry(pixelRect(rect));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
     widget->setPalette(palette);
@@ -48,11 +44,11 @@ void place(QWidget *widget, const ControlRect &rect, const QColor &background)
 
 // A title label: centred text on the window's grey. The window's own text
 // colour is cyan, kept for the signature, so each label sets its own.
-QLabel *makeTitle(QWidget *parent, const ControlRect &rect, const QFont &font,
+QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font,
                   const QPalette &textColours)
 {
-    auto *label = new QLabel(parent);
-    place(label, rect, Grey);
+    auto *label = place(new QLabel(parent), row);
+    fill(label, DarkGrey);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
@@ -61,6 +57,22 @@ QLabel *makeTitle(QWidget *parent, const ControlRect &rect, const QFont &font,
     label->setPalette(palette);
     return label;
 }
+
+// The icon box: a label whose picture is drawn pixel for pixel at its
+// top-left corner, so a screen scaled by 2 or 3 shows it in whole-pixel
+// blocks where QLabel would smooth it.
+class IconLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), pixmap());
+    }
+};
 
 // A key that types a character on the button: Enter and Escape included,
 // Tab left to move the focus, Alt combinations left to the access keys.
@@ -88,35 +100,30 @@ JTInfo::JTInfo(QWidget *parent)
       JTIcona2(assets::pixmap(assets::Picture::Lettering))
 {
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, Grey);
+    windowPalette.setColor(QPalette::Window, DarkGrey);
     windowPalette.setColor(QPalette::WindowText, Cyan);
     setPalette(windowPalette);
     setFont(assets::systemFont());
     setCursor(Qt::ForbiddenCursor);
 
-    JTIcona = new QLabel(this);
-    place(JTIcona, IconRect, DarkOlive);
+    JTIcona = place(new IconLabel(this), IconRect);
+    fill(JTIcona, DarkOlive);
     JTIcona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     JTIcona->setPixmap(JTIcona1);
     JTIcona->setCursor(Qt::ArrowCursor);
     JTIcona->setFocusPolicy(Qt::StrongFocus);
     JTIcona->installEventFilter(this);
 
-    btn_OK = new QPushButton(QStringLiteral("&OK"), this);
-    btn_OK->setObjectName(QString::fromLatin1(OkRect.name));
-    btn_OK->setGeometry(pixelRect(OkRect));
+    btn_OK = place(new CommandButton(QStringLiteral("&OK"), this), OkRect);
     btn_OK->setFont(assets::msSansSerif(8.25, true));
     btn_OK->setCursor(Qt::ArrowCursor);
-    // Not the default button: Enter typed elsewhere must not press it.
-    btn_OK->setAutoDefault(false);
-    btn_OK->setDefault(false);
     btn_OK->installEventFilter(this);
 
     QPalette white;
     white.setColor(QPalette::WindowText, White);
     // The system's window text, where it reads on the grey.
     QPalette windowText = QApplication::palette();
-    ui::makeReadable(windowText, QPalette::WindowText, Grey);
+    ui::makeReadable(windowText, QPalette::WindowText, DarkGrey);
     Titolo1 = makeTitle(this, Title1Rect, assets::msSansSerif(9.75, true), white);
     Titolo2 = makeTitle(this, Title2Rect, assets::msSansSerif(8.25, false, true), windowText);
     Titolo3 = makeTitle(this, Title3Rect, assets::msSansSerif(8.25, true), windowText);

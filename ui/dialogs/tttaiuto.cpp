@@ -1,26 +1,26 @@
 #include "ui/dialogs/tttaiuto.h"
 
 #include "assets/fonts.h"
+#include "ui/colours.h"
+#include "ui/commandbutton.h"
 
-#include <QColor>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
-#include <QPushButton>
 
 #include <array>
 #include <string>
 
-using dialogs::ControlRect;
-using dialogs::pixelRect;
+using ui::CommandButton;
+using ui::place;
+using ui::Place;
 
 namespace {
 
-constexpr ControlRect WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
+constexpr Place WindowFrame{"TttAiuto", 1710, 1395, 6390, 4560};
 
-// The controls in the order of the design, which is also the tab order.
-constexpr ControlRect ListRect{"lisAiuto", 240, 360, 5895, 3345};
-constexpr ControlRect OkRect{"btnOK", 2580, 3960, 1215, 375};
+// The window and its controls in twips; the controls in tab order.
+constexpr Place ListRect{"lisAiuto", 240, 360, 5895, 3345};
+constexpr Place OkRect{"btnOK", 2580, 3960, 1215, 375};
 
 constexpr const char *Separator = "______________________________________________________";
 
@@ -69,52 +69,31 @@ TttAiuto::TttAiuto(QWidget *parent)
     : FixedDialog(WindowFrame, QStringLiteral("Help"), parent)
 {
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    windowPalette.setColor(QPalette::Window, ui::colours::LightGrey);
     setPalette(windowPalette);
     setFont(assets::msSansSerif(8.25, true));
 
-    lisAiuto = new QListWidget(this);
-    lisAiuto->setObjectName(QString::fromLatin1(ListRect.name));
-    lisAiuto->setGeometry(pixelRect(ListRect));
+    lisAiuto = place(new QListWidget(this), ListRect);
     QPalette listPalette = lisAiuto->palette();
-    listPalette.setColor(QPalette::Base, QColor(255, 255, 255));
-    listPalette.setColor(QPalette::Text, QColor(0, 0, 0));
+    listPalette.setColor(QPalette::Base, ui::colours::White);
+    listPalette.setColor(QPalette::Text, ui::colours::Black);
     lisAiuto->setPalette(listPalette);
     lisAiuto->setCursor(Qt::ArrowCursor);
     lisAiuto->setSortingEnabled(false);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QString::fromLatin1(OkRect.name));
-    btnOK->setGeometry(pixelRect(OkRect));
-    // A push button in a dialog is auto-default and would make Enter in the
-    // list close the window.
-    btnOK->setAutoDefault(false);
-    btnOK->setDefault(false);
-    btnOK->installEventFilter(this);
+    btnOK = place(new CommandButton(QStringLiteral("&OK"), this), OkRect);
 
     setTabOrder(lisAiuto, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     Load();
+    // No row is current when the window opens. Without this the list would
+    // make its first row current as it takes the focus, and draw it so.
+    lisAiuto->setCurrentIndex(QModelIndex());
 }
 
 void TttAiuto::Load()
 {
     for (const char *row : HelpRows)
         lisAiuto->addItem(QString::fromUtf8(row));
-}
-
-bool TttAiuto::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter on the focused button presses it, as Space does; with no default
-    // button, Enter anywhere else does nothing.
-    if (watched == btnOK && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            btnOK->click();
-            return true;
-        }
-    }
-    return FixedDialog::eventFilter(watched, event);
 }

@@ -12,15 +12,12 @@ class QPushButton;
 // opener destroy it (a stack object or a unique_ptr). btnOK and the close box
 // only end the modal display; the window is destroyed once, by its owner.
 // It reads and changes nothing outside itself.
-class TttAiuto : public dialogs::FixedDialog
+class TttAiuto : public FixedDialog
 {
     Q_OBJECT
 
 public:
     explicit TttAiuto(QWidget *parent = nullptr);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Adds the 33 rows to lisAiuto, row 1 first; runs once, from the constructor.

@@ -17,7 +17,6 @@ public:
 
     // Text colour; the border keeps the window-text colour.
     void setTextColor(const QColor &color);
-    QColor textColor() const { return palette().color(QPalette::WindowText); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

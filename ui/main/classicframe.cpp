@@ -1,6 +1,7 @@
 #include "classicframe.h"
 
 #include "outline.h"
+#include "ui/colours.h"
 
 #include <QPainter>
 
@@ -19,8 +20,8 @@ void ClassicFrame::paintEvent(QPaintEvent *)
     const QRect box = rect().adjusted(0, lineTop, 0, 0);
 
     // Etched line: dark grey, with a white line one pixel right and below.
-    drawOutline(p, box.adjusted(1, 1, 0, 0), QColor(255, 255, 255));
-    drawOutline(p, box.adjusted(0, 0, -1, -1), QColor(128, 128, 128));
+    drawOutline(p, box.adjusted(1, 1, 0, 0), colours::White);
+    drawOutline(p, box.adjusted(0, 0, -1, -1), colours::DarkGrey);
 
     // The caption interrupts the top line, on the frame's own ground.
     const int textLeft = 8;

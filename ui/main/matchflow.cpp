@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "picturecell.h"
+#include "ui/colours.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -15,9 +16,9 @@ namespace ui {
 using game::Cell;
 using game::Mark;
 
-void TttMain::load()
+void TttMain::Load()
 {
-    for (Cell i = 1; i <= 9; ++i) {
+    for (Cell i = 1; i <= game::CellCount; ++i) {
         T[i]->clearPicture();
         describeCell(i);
     }
@@ -38,11 +39,11 @@ void TttMain::btnInizioClick()
     LockLevelChoice();
     UnlockBoard();
     ClearBoard();
-    Messaggio->setTextColor(QColor(0, 0, 255));
+    Messaggio->setTextColor(colours::Blue);
     Messaggio->setCaption(QStringLiteral("Go!"));
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());
-    if (Primo[1]->isChecked())
+    if (turnGroup_->checkedId() == 1)
         ComputerMove();
 }
 
@@ -63,21 +64,15 @@ void TttMain::btnOKClick()
     QCoreApplication::exit(0);
 }
 
-void TttMain::FineClick()
-{
-    // Leaves the event loop before any further event of this window.
-    QCoreApplication::exit(0);
-}
-
 void TttMain::LockBoard()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         T[i]->setEnabled(false);
 }
 
 void TttMain::UnlockBoard()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         T[i]->setEnabled(true);
 }
 
@@ -95,19 +90,19 @@ void TttMain::UnlockTurnChoice()
 
 void TttMain::LockLevelChoice()
 {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= game::LevelCount; ++i)
         Brain[i]->setEnabled(false);
 }
 
 void TttMain::UnlockLevelChoice()
 {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= game::LevelCount; ++i)
         Brain[i]->setEnabled(true);
 }
 
 void TttMain::ClearBoard()
 {
-    for (Cell i = 1; i <= 9; ++i) {
+    for (Cell i = 1; i <= game::CellCount; ++i) {
         Board[i] = Mark::Empty;
         T[i]->clearPicture();
         describeCell(i);

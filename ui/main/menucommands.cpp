@@ -1,11 +1,13 @@
-// The Game menu's Help and About: each opens its window modally, created
-// afresh for this opening and destroyed when the call returns. A command
-// that reaches the window after OK has closed it (queued behind OK's click
-// in the same turn) opens nothing: the program is ending.
+// The Game menu: Help and About each open their window modally, created
+// afresh for this opening and destroyed when the call returns; End ends the
+// program. A command that reaches the window after OK has closed it (queued
+// behind OK's click in the same turn) opens nothing: the program is ending.
 #include "tttmain.h"
 
 #include "ui/dialogs/jtinfo.h"
 #include "ui/dialogs/tttaiuto.h"
+
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -24,6 +26,12 @@ void TttMain::InfoClick()
     JTInfo about(this);
     about.setTitles(QStringLiteral("Tic Tac Toe for Windows 95"), QStringLiteral("Release 1.00 - 1998"));
     about.exec();
+}
+
+void TttMain::FineClick()
+{
+    // Leaves the event loop before any further event of this window.
+    QCoreApplication::exit(0);
 }
 
 } // namespace ui

@@ -24,19 +24,25 @@ void PictureBox::setPicture(const QPixmap &picture)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    const QRect inner = border_ == Border::Single ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (ground_.isValid())
-        p.fillRect(inner, ground_);
-    if (!picture_.isNull()) {
+    paintPictureBox(this, border_, ground_, picture_);
+}
+
+void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &ground, const QPixmap &picture)
+{
+    QPainter p(widget);
+    const bool single = border == PictureBox::Border::Single;
+    const QRect inner = single ? widget->rect().adjusted(1, 1, -1, -1) : widget->rect();
+    if (ground.isValid())
+        p.fillRect(inner, ground);
+    if (!picture.isNull()) {
         // Cut off at the right and bottom of the inner area.
         p.setClipRect(inner);
-        p.drawPixmap(inner.topLeft(), picture_);
+        p.drawPixmap(inner.topLeft(), picture);
         p.setClipping(false);
     }
-    if (border_ == Border::Single) {
+    if (single) {
         // The border keeps the window-text colour in every state.
-        drawOutline(p, rect(), palette().color(QPalette::Active, QPalette::WindowText));
+        drawOutline(p, widget->rect(), widget->palette().color(QPalette::Active, QPalette::WindowText));
     }
 }
 

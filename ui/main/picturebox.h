@@ -34,4 +34,9 @@ private:
     QColor ground_;
 };
 
+// Paints a picture box's face on `widget`: `ground` (if valid) inside the
+// optional border, `picture` at the inner top-left, cut off at the inner
+// area, and the border in the window-text colour.
+void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &ground, const QPixmap &picture);
+
 } // namespace ui

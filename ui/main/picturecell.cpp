@@ -1,25 +1,25 @@
 #include "picturecell.h"
 
-#include <QMouseEvent>
+#include "ui/colours.h"
 
 namespace ui {
 
 PictureCell::PictureCell(QWidget *parent)
-    : PictureBox(Border::Single, QColor(128, 128, 128), parent)
+    : QAbstractButton(parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureCell::mousePressEvent(QMouseEvent *event)
+void PictureCell::setPicture(const QPixmap &picture)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    picture_ = picture;
+    update();
 }
 
-void PictureCell::mouseReleaseEvent(QMouseEvent *event)
+void PictureCell::paintEvent(QPaintEvent *)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
+    paintPictureBox(this, PictureBox::Border::Single, colours::DarkGrey, picture_);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "picturecell.h"
+#include "ui/colours.h"
 
 #include <limits>
 
@@ -41,9 +42,9 @@ void TttMain::ShowResult(const game::Line &WinLine)
         BorderedLabel *label;
     };
     const std::array<Result, 3> results{{
-        {Mark::X, QColor(255, 0, 0), "I win, the computer!", &ComputerWins, PC},
-        {Mark::O, QColor(0, 0, 255), "You win, human being!", &HumanWins, PU},
-        {Mark::Empty, QColor(0, 128, 0), "Parity!", &Draws, PP},
+        {Mark::X, colours::Red, "I win, the computer!", &ComputerWins, PC},
+        {Mark::O, colours::Blue, "You win, human being!", &HumanWins, PU},
+        {Mark::Empty, colours::Green, "Parity!", &Draws, PP},
     }};
 
     for (const Result &r : results) {
@@ -66,21 +67,21 @@ void TttMain::ShowResult(const game::Line &WinLine)
 
 void TttMain::ShowComputerLine(Cell first, Cell second, Cell third)
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::X && onLine(i, first, second, third))
             T[i]->setPicture(assets::pixmap(assets::Picture::Vc));
 }
 
 void TttMain::ShowHumanLine(Cell first, Cell second, Cell third)
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O && onLine(i, first, second, third))
             T[i]->setPicture(assets::pixmap(assets::Picture::Fel));
 }
 
 void TttMain::ShowBeatenMarks()
 {
-    for (Cell i = 1; i <= 9; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O)
             T[i]->setPicture(assets::pixmap(assets::Picture::Inf));
 }

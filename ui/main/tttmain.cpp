@@ -5,10 +5,14 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "classicframe.h"
+#include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
+#include "ui/colours.h"
+#include "ui/commandbutton.h"
 #include "ui/readabletext.h"
 #include "ui/twips.h"
+#include "ui/windowframe.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -16,65 +20,57 @@
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace ui {
 
 namespace {
 
-// The design, in twips: window, then every control as its tables give it.
-constexpr TwipsRect WindowPlace{2745, 1800, 4065, 4305};
-constexpr std::array<TwipsRect, 10> CellPlace{{
+// The window and its controls in twips, row by row as they are built.
+constexpr Place WindowPlace{"TttMain", 2745, 1800, 4065, 4305};
+constexpr std::array<Place, game::CellCount + 1> CellPlace{{
     {},
-    {2400, 720, 495, 495}, {2880, 720, 495, 495}, {3360, 720, 495, 495},
-    {2400, 1200, 495, 495}, {2880, 1200, 495, 495}, {3360, 1200, 495, 495},
-    {2400, 1680, 495, 495}, {2880, 1680, 495, 495}, {3360, 1680, 495, 495},
+    {"T(1)", 2400, 720, 495, 495}, {"T(2)", 2880, 720, 495, 495}, {"T(3)", 3360, 720, 495, 495},
+    {"T(4)", 2400, 1200, 495, 495}, {"T(5)", 2880, 1200, 495, 495}, {"T(6)", 3360, 1200, 495, 495},
+    {"T(7)", 2400, 1680, 495, 495}, {"T(8)", 2880, 1680, 495, 495}, {"T(9)", 3360, 1680, 495, 495},
 }};
-constexpr TwipsRect MessaggioPlace{180, 180, 3690, 375};
-constexpr TwipsRect Label2Place{2460, 2400, 855, 255};
-constexpr TwipsRect Label1Place{2460, 2640, 855, 255};
-constexpr TwipsRect Label3Place{2460, 2880, 855, 255};
-constexpr TwipsRect PUPlace{3360, 2400, 495, 255};
-constexpr TwipsRect PCPlace{3360, 2640, 495, 255};
-constexpr TwipsRect PPPlace{3360, 2880, 495, 255};
-constexpr TwipsRect PrimoGiocatorePlace{180, 660, 2115, 1275};
-constexpr std::array<TwipsRect, 3> PrimoPlace{{{}, {120, 780, 1515, 255}, {120, 420, 1215, 255}}};
-constexpr TwipsRect ICPlace{180, 2160, 2115, 1935};
-constexpr std::array<TwipsRect, 5> BrainPlace{{
-    {}, {120, 360, 1455, 255}, {120, 720, 1215, 255}, {120, 1080, 1395, 255}, {120, 1440, 1215, 255},
+constexpr Place MessaggioPlace{"Messaggio", 180, 180, 3690, 375};
+constexpr Place Label2Place{"Label2", 2460, 2400, 855, 255};
+constexpr Place Label1Place{"Label1", 2460, 2640, 855, 255};
+constexpr Place Label3Place{"Label3", 2460, 2880, 855, 255};
+constexpr Place PUPlace{"PU", 3360, 2400, 495, 255};
+constexpr Place PCPlace{"PC", 3360, 2640, 495, 255};
+constexpr Place PPPlace{"PP", 3360, 2880, 495, 255};
+constexpr Place PrimoGiocatorePlace{"Primo_giocatore", 180, 660, 2115, 1275};
+constexpr std::array<Place, 3> PrimoPlace{{{}, {"Primo(1)", 120, 780, 1515, 255}, {"Primo(2)", 120, 420, 1215, 255}}};
+constexpr Place ICPlace{"IC", 180, 2160, 2115, 1935};
+constexpr std::array<Place, game::LevelCount + 1> BrainPlace{{
+    {},
+    {"Brain(1)", 120, 360, 1455, 255},
+    {"Brain(2)", 120, 720, 1215, 255},
+    {"Brain(3)", 120, 1080, 1395, 255},
+    {"Brain(4)", 120, 1440, 1215, 255},
 }};
-constexpr TwipsRect Picture2Place{1560, 1380, 495, 495};
-constexpr TwipsRect btnInizioPlace{2400, 3300, 1455, 315};
-constexpr TwipsRect btnOKPlace{2400, 3780, 1455, 315};
-constexpr TwipsRect Picture1Place{1740, 3540, 480, 480};
+constexpr Place Picture2Place{"Picture2", 1560, 1380, 495, 495};
+constexpr Place btnInizioPlace{"btnInizio", 2400, 3300, 1455, 315};
+constexpr Place btnOKPlace{"btnOK", 2400, 3780, 1455, 315};
+constexpr Place Picture1Place{"Picture1", 1740, 3540, 480, 480};
 
-const QColor LightGrey(192, 192, 192);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
 
-template <typename W>
-W *place(W *widget, const TwipsRect &r, const char *name)
+BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text)
 {
-    widget->setGeometry(r.toPixels());
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-BorderedLabel *counterLabel(QWidget *parent, const TwipsRect &r, const char *name, const QColor &text)
-{
-    auto *label = place(new BorderedLabel(QStringLiteral("0"), parent), r, name);
+    auto *label = place(new BorderedLabel(QStringLiteral("0"), parent), row);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Black);
+    pal.setColor(QPalette::Window, colours::Black);
     label->setPalette(pal);
     label->setTextColor(text);
     return label;
 }
 
-QLabel *captionLabel(QWidget *parent, const QString &text, const TwipsRect &r, const char *name)
+QLabel *captionLabel(QWidget *parent, const QString &text, const Place &row)
 {
-    auto *label = place(new QLabel(text, parent), r, name);
+    auto *label = place(new QLabel(text, parent), row);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
 }
@@ -86,18 +82,18 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , random_(std::move(random))
 {
-    setObjectName(QStringLiteral("TttMain"));
+    setObjectName(QString::fromLatin1(WindowPlace.name));
     setWindowTitle(QStringLiteral("Tic tac toe"));
     setWindowIcon(assets::boardIcon());
     setFont(assets::msSansSerif(8.25));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, LightGrey);
+    pal.setColor(QPalette::Window, colours::LightGrey);
     // The scheme's window text where it reads on the light grey; the
     // captions, frame titles and the borders drawn in it follow.
-    makeReadable(pal, QPalette::WindowText, LightGrey);
+    makeReadable(pal, QPalette::WindowText, colours::LightGrey);
     // Disabled captions in dark grey, readable on the light grey ground.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        pal.setColor(QPalette::Disabled, role, colours::DarkGrey);
     setPalette(pal);
     // The style keeps its drawn button images in the application's pixmap
     // cache, keyed by the palette's serial number. The help and about windows
@@ -114,84 +110,88 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     // The inside area is fixed; the window's size follows from it and the
     // menu bar, and the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(WindowPlace.toPixels().topLeft());
+    ensurePolished();
+    layout()->activate();
+    placeFrame(this, WindowPlace.pixels().topLeft());
 
-    load();
+    Load();
 }
 
 TttMain::~TttMain() = default;
+
+void TttMain::showEvent(QShowEvent *event)
+{
+    forbidResizing(this);
+    QMainWindow::showEvent(event);
+}
 
 void TttMain::createControls()
 {
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("insideArea"));
-    area->setFixedSize(px(WindowPlace.width), px(WindowPlace.height));
+    area->setFixedSize(WindowPlace.pixels().size());
     area->setAutoFillBackground(true);
     setCentralWidget(area);
 
     // Built bottom of the stack first: a later sibling covers an earlier
     // one where they overlap (cells by one pixel, Picture1 under IC).
-    Messaggio = place(new BorderedLabel(QStringLiteral("Match!"), area), MessaggioPlace, "Messaggio");
+    Messaggio = place(new BorderedLabel(QStringLiteral("Match!"), area), MessaggioPlace);
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Messaggio->setFont(assets::msSansSerif(9.75));
-    Messaggio->setTextColor(Blue);
+    Messaggio->setTextColor(colours::Blue);
     Messaggio->setAccessibleName(QStringLiteral("Message"));
 
-    Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place, "Label1");
-    Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place, "Label2");
-    Label3 = captionLabel(area, QStringLiteral("Parity"), Label3Place, "Label3");
-    PC = counterLabel(area, PCPlace, "PC", QColor(192, 0, 0));
-    PU = counterLabel(area, PUPlace, "PU", QColor(0, 255, 255));
-    PP = counterLabel(area, PPPlace, "PP", QColor(0, 128, 0));
+    Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place);
+    Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place);
+    Label3 = captionLabel(area, QStringLiteral("Parity"), Label3Place);
+    PC = counterLabel(area, PCPlace, colours::DarkRed);
+    PU = counterLabel(area, PUPlace, colours::Cyan);
+    PP = counterLabel(area, PPPlace, colours::Green);
     // A counter is read out under its caption's name.
     PC->setAccessibleName(Label1->text());
     PU->setAccessibleName(Label2->text());
     PP->setAccessibleName(Label3->text());
 
     const QCursor cursor = assets::cellCursor();
-    for (game::Cell i = 1; i <= 9; ++i) {
-        T[i] = place(new PictureCell(area), CellPlace[i], qPrintable(QStringLiteral("T(%1)").arg(i)));
+    for (game::Cell i = 1; i <= game::CellCount; ++i) {
+        T[i] = place(new PictureCell(area), CellPlace[i]);
         T[i]->setCursor(cursor);
         T[i]->setAccessibleName(QStringLiteral("Cell %1").arg(i));
     }
 
     // Decoration that the level frame covers: never seen.
-    Picture1 = place(new PictureBox(PictureBox::Border::None, QColor(255, 255, 0), area), Picture1Place, "Picture1");
+    Picture1 = place(new PictureBox(PictureBox::Border::None, colours::Yellow, area), Picture1Place);
     Picture1->setPicture(assets::pixmap(assets::Picture::Picture1));
     Picture1->setAccessibleName(QStringLiteral("Board picture"));
 
-    Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace, "Primo_giocatore");
-    Primo[2] = place(new QRadioButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2], "Primo(2)");
-    Primo[1] = place(new QRadioButton(QStringLiteral("&Computer"), Primo_giocatore), PrimoPlace[1], "Primo(1)");
+    Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace);
+    Primo[2] = place(new OptionButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2]);
+    Primo[1] = place(new OptionButton(QStringLiteral("&Computer"), Primo_giocatore), PrimoPlace[1]);
     Primo[2]->setChecked(true);
     turnGroup_ = new QButtonGroup(this);
     turnGroup_->addButton(Primo[1], 1);
     turnGroup_->addButton(Primo[2], 2);
 
-    IC = place(new ClassicFrame(QStringLiteral("Computer level"), area), ICPlace, "IC");
-    const std::array<QString, 5> levelCaptions{
+    IC = place(new ClassicFrame(QStringLiteral("Computer level"), area), ICPlace);
+    const std::array<QString, game::LevelCount + 1> levelCaptions{
         QString(), QStringLiteral("&Umpire"), QStringLiteral("&Defender"), QStringLiteral("&Forward"),
         QStringLiteral("F&ootball")};
     levelGroup_ = new QButtonGroup(this);
-    for (int i = 1; i <= 4; ++i) {
-        Brain[i] = place(new QRadioButton(levelCaptions[i], IC), BrainPlace[i], qPrintable(QStringLiteral("Brain(%1)").arg(i)));
+    for (int i = 1; i <= game::LevelCount; ++i) {
+        Brain[i] = place(new OptionButton(levelCaptions[i], IC), BrainPlace[i]);
         levelGroup_->addButton(Brain[i], i);
     }
     Brain[1]->setChecked(true);
-    Picture2 = place(new PictureBox(PictureBox::Border::None, QColor(), IC), Picture2Place, "Picture2");
+    Picture2 = place(new PictureBox(PictureBox::Border::None, QColor(), IC), Picture2Place);
     Picture2->setPicture(assets::pixmap(assets::Picture::BoardIcon));
     Picture2->setAccessibleName(QStringLiteral("Board picture"));
 
-    btnInizio = place(new QPushButton(QStringLiteral("&Start"), area), btnInizioPlace, "btnInizio");
-    btnOK = place(new QPushButton(QStringLiteral("&OK"), area), btnOKPlace, "btnOK");
-    for (QPushButton *b : {btnInizio, btnOK}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    btnInizio = place(new CommandButton(QStringLiteral("&Start"), area), btnInizioPlace);
+    btnOK = place(new CommandButton(QStringLiteral("&OK"), area), btnOKPlace);
 
     setTabOrder(Primo[2], Primo[1]);
     setTabOrder(Primo[1], Brain[1]);
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < game::LevelCount; ++i)
         setTabOrder(Brain[i], Brain[i + 1]);
     setTabOrder(Brain[4], btnInizio);
     setTabOrder(btnInizio, btnOK);
@@ -206,7 +206,7 @@ void TttMain::createMenus()
     // the scheme's menu bar palette its style draws them in.
     QPalette barPalette = menuBar()->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        makeReadable(barPalette, role, LightGrey);
+        makeReadable(barPalette, role, colours::LightGrey);
     menuBar()->setPalette(barPalette);
     Gioco = menuBar()->addMenu(QStringLiteral("&Game"));
     Gioco->setFont(menuFont);
@@ -226,7 +226,7 @@ void TttMain::createMenus()
 void TttMain::createConnections()
 {
     connect(btnInizio, &QPushButton::clicked, this, &TttMain::btnInizioClick);
-    for (game::Cell i = 1; i <= 9; ++i)
+    for (game::Cell i = 1; i <= game::CellCount; ++i)
         connect(T[i], &PictureCell::clicked, this, [this, i] { TClick(i); });
     connect(btnOK, &QPushButton::clicked, this, &TttMain::btnOKClick);
     connect(Aiuto, &QAction::triggered, this, &TttMain::AiutoClick);

@@ -32,10 +32,9 @@ class TttMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The computer's chance moves come from `random`; the program passes the
+    // The computer's chance moves come from `random`: the program passes the
     // clock-seeded source, tests a scripted one.
-    explicit TttMain(std::unique_ptr<game::RandomSource> random = std::make_unique<game::ClockRandomSource>(),
-                     QWidget *parent = nullptr);
+    explicit TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent = nullptr);
     ~TttMain() override;
 
     // Read-only views of the game state, for tests.
@@ -45,22 +44,29 @@ public:
     std::int16_t humanWins() const { return HumanWins; }
     std::int16_t draws() const { return Draws; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    // Building the window, in the order of the design's tables.
+    // Building the window, control by control in its layout table's order
+    // (tttmain.cpp).
     void createControls();
     void createMenus();
     void createConnections();
-    void load();
+    // The window's Load: empty, locked cells and zero counters (matchflow.cpp).
+    void Load();
 
-    // Event handlers.
+    // Event handlers of the match (matchflow.cpp).
     void btnInizioClick();
     void TClick(game::Cell index);
     void btnOKClick();
+
+    // The Game menu's commands (menucommands.cpp).
     void AiutoClick();
     void InfoClick();
     void FineClick();
 
-    // The match flow.
+    // The match flow (matchflow.cpp).
     void LockBoard();
     void UnlockBoard();
     void LockTurnChoice();
@@ -75,7 +81,7 @@ private:
     // Tells screen readers what cell `cell` holds.
     void describeCell(game::Cell cell);
 
-    // The result display.
+    // The result display (resultdisplay.cpp).
     void ShowResult(const game::Line &WinLine);
     void ShowComputerLine(game::Cell first, game::Cell second, game::Cell third);
     void ShowHumanLine(game::Cell first, game::Cell second, game::Cell third);
@@ -93,8 +99,8 @@ private:
 
     std::unique_ptr<game::RandomSource> random_;
 
-    // Controls, arrays indexed from 1 as the design numbers them.
-    std::array<PictureCell *, 10> T{};
+    // Controls, arrays indexed from 1 as the window numbers them.
+    std::array<PictureCell *, game::CellCount + 1> T{};
     BorderedLabel *Messaggio = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -105,7 +111,7 @@ private:
     ClassicFrame *Primo_giocatore = nullptr;
     std::array<QRadioButton *, 3> Primo{};
     ClassicFrame *IC = nullptr;
-    std::array<QRadioButton *, 5> Brain{};
+    std::array<QRadioButton *, game::LevelCount + 1> Brain{};
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     QPushButton *btnInizio = nullptr;

@@ -1,0 +1,68 @@
+// On a screen scaled by a whole number (run with QT_SCALE_FACTOR=2 or 3) the
+// about window's icon is enlarged pixel for pixel, without blur, both its
+// check mark and the lettering it shows while pressed.
+#include "assets/pictures.h"
+#include "dialog_checks.h"
+#include "ui/dialogs/jtinfo.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TestScaledAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iconStaysSharp_data();
+    void iconStaysSharp();
+};
+
+void TestScaledAbout::iconStaysSharp_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("check mark") << false << int(assets::Picture::CheckMark);
+    QTest::newRow("lettering while pressed") << true << int(assets::Picture::Lettering);
+}
+
+void TestScaledAbout::iconStaysSharp()
+{
+    QFETCH(bool, pressed);
+    QFETCH(int, picture);
+    JTInfo about;
+    dialogchecks::showActive(about);
+    auto *icon = about.findChild<QLabel *>(QStringLiteral("JTIcona"));
+    QVERIFY(icon);
+    const int scale = qRound(icon->devicePixelRatioF());
+    QVERIFY2(scale >= 2 && scale == icon->devicePixelRatioF(), "run on a screen scaled by 2 or 3");
+    if (pressed)
+        QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(5, 5));
+
+    const QImage shot = icon->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shot.size(), QSize(32, 33) * scale);
+    // Each picture pixel becomes a scale x scale block of its own colour.
+    const QImage src = assets::image(assets::Picture(picture)).convertToFormat(QImage::Format_ARGB32);
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = src.pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            for (int dy = 0; dy < scale; ++dy) {
+                for (int dx = 0; dx < scale; ++dx) {
+                    const QRgb shown = shot.pixel(scale * x + dx, scale * y + dy);
+                    if (shown != p && wrong++ == 0)
+                        first =
+                            QStringLiteral("%1, %2: %3 instead of %4").arg(x).arg(y).arg(shown, 8, 16).arg(p, 8, 16);
+                }
+            }
+        }
+    }
+    QVERIFY2(wrong == 0,
+             qPrintable(QStringLiteral("%1 device pixels off, first at picture pixel %2").arg(wrong).arg(first)));
+    if (pressed)
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+QTEST_MAIN(TestScaledAbout)
+#include "tst_scaledabout.moc"

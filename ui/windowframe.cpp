@@ -1,0 +1,73 @@
+#include "ui/windowframe.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+// The Motif window manager hints: five 32-bit fields.
+enum : std::uint32_t {
+    HintsFunctions = 1u << 0,
+    HintsDecorations = 1u << 1,
+    FunctionResize = 1u << 1,
+    FunctionMaximize = 1u << 4,
+    DecorationResizeHandles = 1u << 2,
+    DecorationMaximize = 1u << 6,
+};
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void placeFrame(QWidget *window, QPoint place)
+{
+    // Before the native window exists, QWidget::move() places the frame.
+    window->move(place);
+}
+
+void forbidResizing(QWidget *window)
+{
+    // Other platforms than xcb (offscreen among them) may answer for X11
+    // without a connection of their own.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()
+        || !window->windowHandle())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
+    if (atom == XCB_ATOM_NONE)
+        return;
+
+    // Keep what Qt wrote (title, close box, minimise) and take resizing out.
+    std::array<std::uint32_t, 5> hints{HintsFunctions | HintsDecorations, 0, 0, 0, 0};
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 20)
+        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+    std::free(reply);
+    hints[0] |= HintsFunctions | HintsDecorations;
+    hints[1] &= ~(FunctionResize | FunctionMaximize);
+    hints[2] &= ~(DecorationResizeHandles | DecorationMaximize);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, hints.data());
+    xcb_flush(connection);
+}
+
+}  // namespace ui
