@@ -8,7 +8,7 @@ set -euo pipefail
 
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2"
-    [x11]="xvfb xauth xdotool x11-utils dbus imagemagick procps libx11-dev libxdamage-dev libxfixes-dev libxres-dev"
+    [x11]="xvfb xauth xdotool x11-utils dbus imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev"
     [package]="dpkg-dev file desktop-file-utils appstream binutils"
     [shot]="xvfb xdotool dbus imagemagick"
 )
