@@ -61,6 +61,7 @@ START_LIMIT = 60.0    # seconds for the main window to appear (sanitizer builds 
 
 # The main window's inside area, in pixels (twips / 15).
 INSIDE_W, INSIDE_H = 271, 287
+READ_AREA = (12, 12, 247, 198)    # the part read: message, cells and counters
 CELL = [None] + [(160 + 32 * ((i - 1) % 3), 48 + 32 * ((i - 1) // 3)) for i in range(1, 10)]  # 33 x 33
 MESSAGE = (12, 12, 246, 25)
 COUNTERS = {'human': (224, 160, 33, 17), 'computer': (224, 176, 33, 17), 'draw': (224, 192, 33, 17)}
@@ -427,7 +428,7 @@ class Driver:
     def choose(self):
         """One action for what is on the screen: (weight, name, function)."""
         ctx = self.context()
-        quiet = self.held and self.life['events'] < self.hold   # nothing that ends the program
+        quiet = self.held and self.life['events'] < self.hold and ctx in ('main', 'menu')   # nothing that ends it
         rng = self.rng
         acts = []
 
@@ -435,7 +436,8 @@ class Driver:
             acts.append((weight, name, fn))
 
         def key_choices(weight_scale=1.0):
-            for k in ('Tab', 'space', 'Left', 'Right', 'Up', 'Down', 'Return', 'Escape'):
+            # Space and Enter press the focused button, OK or End among them.
+            for k in ('Tab', 'Left', 'Right', 'Up', 'Down', 'Escape') + (() if quiet else ('space', 'Return')):
                 add(1.2 * weight_scale, k, lambda k=k: self.keys(k))
             add(0.6 * weight_scale, 'Shift+Tab', lambda: self.keys('Shift_L', 'Tab'))
 
@@ -449,7 +451,8 @@ class Driver:
                 add(1.5, f'click Brain({i})', lambda r=r: self.click(inside, r))
             add(8, 'click Start', lambda: self.click(inside, START))
             add(6, 'click Game', lambda: self.click(self.origin(self.main()), (2, 2, 38, 14)))
-            add(1, 'click anywhere', lambda: self.click(inside, (0, 0, INSIDE_W, INSIDE_H)))
+            if not quiet:
+                add(1, 'click anywhere', lambda: self.click(inside, (0, 0, INSIDE_W, INSIDE_H)))
             key_choices()
             for letter in 'hcudfsg':
                 add(1.5, f'Alt+{letter.upper()}', lambda letter=letter: self.keys('Alt_L', letter))
@@ -567,9 +570,10 @@ class Driver:
         main = self.main()
         if main is None:
             return None
-        h = main['geometry'][3]
+        top = main['geometry'][3] - INSIDE_H
+        x, y, w, h = READ_AREA
         try:
-            data = bytearray(main['window'].get_image(0, h - INSIDE_H, INSIDE_W, INSIDE_H, X.ZPixmap, 0xffffffff).data)
+            data = bytearray(main['window'].get_image(x, top + y, w, h, X.ZPixmap, 0xffffffff).data)
         except XError:
             return None
         data[3::4] = bytes(len(data) // 4)
@@ -577,9 +581,11 @@ class Driver:
 
     @staticmethod
     def region(img, rect):
+        """The bytes of a rectangle of the inside area, from a capture."""
+        x0, y0, stride = READ_AREA[0], READ_AREA[1], READ_AREA[2] * 4
         x, y, w, h = rect
-        stride = INSIDE_W * 4
-        return b''.join(img[(y + r) * stride + x * 4:(y + r) * stride + (x + w) * 4] for r in range(h))
+        start = (y - y0) * stride + (x - x0) * 4
+        return b''.join(img[start + r * stride:start + r * stride + w * 4] for r in range(h))
 
     def covered(self):
         """Rectangles of the inside area that other windows cover."""
@@ -615,7 +621,6 @@ class Driver:
             if time.monotonic() > deadline:
                 raise Failure('screen', problem or f"the main window shows {self.show(reading)}")
             previous = reading['key']
-            time.sleep(0.002)
             if not self.ping():
                 return False
 
