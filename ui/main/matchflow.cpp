@@ -57,7 +57,10 @@ void TttMain::TClick(Cell index)
 
 void TttMain::btnOKClick()
 {
+    // Closing the last window only asks for a quit, and any window shown
+    // before that quit is handled cancels it; end the program here instead.
     close();
+    QCoreApplication::exit(0);
 }
 
 void TttMain::FineClick()
