@@ -50,9 +50,13 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display, protocol
-from Xlib.error import BadMatch, BadWindow, XError
-from Xlib.ext import xtest
+try:
+    from Xlib import X, XK, display, protocol
+    from Xlib.error import BadMatch, BadWindow, XError
+    from Xlib.ext import xtest
+except ImportError:
+    print('stress: no python3-xlib: skipped')
+    sys.exit(77)
 
 PING_LIMIT = 5.0      # seconds a user waits for an answer
 EXIT_LIMIT = 10.0     # seconds from a closed main window to the process's end
@@ -76,7 +80,6 @@ ABOUT_OK, ABOUT_ICON = (136, 103, 72, 24), (16, 10, 32, 33)
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 # Text colours as 32-bit pixels of the screen (blue in the low byte).
 BLUE, RED, GREEN = 0x0000FF, 0xFF0000, 0x008000
-MESSAGE_COLOUR = {'match': BLUE, 'go': BLUE, 'human': BLUE, 'computer': RED, 'draw': GREEN}
 COUNTER_COLOUR = {'human': 0x00FFFF, 'computer': 0xC00000, 'draw': 0x008000}
 
 
@@ -201,6 +204,8 @@ class Driver:
         self.proc = None
         self.event_no = 0
         self.history = []
+        self.clicked_cell = None  # the cell the last event clicked, if any
+        self.late_start = 0.0     # when Alt+S was last pressed: Start's press follows it later
         self.ping_serial = 0
         self.menu_items = None   # (geometry, centres of Help, About, End, separators)
         self.learned = {}        # ('message', kind) or ('counter', name, value) -> image
@@ -351,7 +356,13 @@ class Driver:
         self.fake(X.ButtonRelease, button)
         self.d.flush()
 
+    def click_cell(self, inside, i):
+        self.clicked_cell = i
+        self.click(inside, (*CELL[i], 33, 33))
+
     def keys(self, *names):
+        if names == ('Alt_L', 's'):
+            self.late_start = time.monotonic()
         codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
         self.focus()
         for c in codes:
@@ -444,7 +455,7 @@ class Driver:
         if ctx == 'main':
             inside = self.inside()
             for i in range(1, 10):
-                add(5, f'click cell {i}', lambda i=i: self.click(inside, (*CELL[i], 33, 33)))
+                add(5, f'click cell {i}', lambda i=i: self.click_cell(inside, i))
             for i, r in PRIMO.items():
                 add(1.5, f'click Primo({i})', lambda r=r: self.click(inside, r))
             for i, r in BRAIN.items():
@@ -488,6 +499,7 @@ class Driver:
             add(1.5, f'Alt+O in {ctx}', lambda: self.keys('Alt_L', 'o'))
             add(1, f'close box of {ctx}', lambda: self.close_box(dialog))
             add(1, 'click the main window', lambda: self.click(self.inside(), (0, 0, INSIDE_W, INSIDE_H)))
+            add(0.5, 'click Game', lambda: self.click(self.origin(self.main()), (2, 2, 38, 14)))
             key_choices()
             if ctx == 'help':
                 add(3, 'click a help row', lambda: self.click(origin, HELP_LIST))
@@ -692,6 +704,14 @@ class Driver:
             old = self.state['board']
             if any(o != '.' and o != n for o, n in zip(old, board)) and board.count('.') < 6:
                 return f'marks changed during a match: {old} became {board}; {self.show(reading)}'
+        if self.state is not None and self.state['kind'] == 'go' and self.clicked_cell \
+                and time.monotonic() - self.late_start > 1.0:
+            # A click on an empty cell during a match places a face there,
+            # unless Start came between (pressed late by its access key).
+            k, old = self.clicked_cell, self.state['board']
+            kept = all(o == '.' or o == n for o, n in zip(old, board))
+            if old[k - 1] == '.' and board[k - 1] == '.' and kept and board.count('.') <= old.count('.'):
+                return f'the click on the empty cell {k} placed nothing; {self.show(reading)}'
         if new:
             reading['learn'] = ('message', kind)
         # Start's press by its access key lands 100 ms late: it can end a
@@ -759,6 +779,7 @@ class Driver:
                     self.start()
                     self.check()
                 name, fn = self.choose()
+                self.clicked_cell = None
                 self.event_no += 1
                 self.life['events'] += 1
                 self.history.append(f'{self.event_no}: {name}')
