@@ -205,6 +205,8 @@ class Driver:
         self.event_no = 0
         self.history = []
         self.clicked_cell = None  # the cell the last event clicked, if any
+        self.stacked = 0          # windows mapped so far: the last one is on top
+        self.focused = None       # the window with the keyboard: the newest, or the last one clicked
         self.late_start = 0.0     # when Alt+S was last pressed: Start's press follows it later
         self.ping_serial = 0
         self.menu_items = None   # (geometry, centres of Help, About, End, separators)
@@ -224,11 +226,15 @@ class Driver:
         w = self.windows
         if e.type == X.CreateNotify:
             w[e.window.id] = dict(window=e.window, geometry=(e.x, e.y, e.width, e.height), mapped=False,
-                                  override=bool(e.override), title=None)
+                                  override=bool(e.override), title=None, order=0)
         elif e.type == X.ConfigureNotify and e.window.id in w:
             w[e.window.id]['geometry'] = (e.x, e.y, e.width, e.height)
         elif e.type == X.MapNotify and e.window.id in w:
             w[e.window.id]['mapped'] = True
+            self.stacked += 1     # mapped last, shown on top
+            w[e.window.id]['order'] = self.stacked
+            if not w[e.window.id]['override']:
+                self.focused = e.window.id
         elif e.type == X.UnmapNotify and e.window.id in w:
             w[e.window.id]['mapped'] = False
         elif e.type == X.DestroyNotify:
@@ -351,6 +357,11 @@ class Driver:
         x, y, w, h = rect
         px = x0 + x + self.rng.randrange(2, max(3, w - 2))
         py = y0 + y + self.rng.randrange(2, max(3, h - 2))
+        if not self.popups():
+            # A click gives the keyboard to the window under it.
+            under = [i for i in self.mapped() if self.overlaps((px, py, 1, 1), i['geometry'])]
+            if under:
+                self.focused = max(under, key=lambda i: i['order'])['window'].id
         self.fake(X.MotionNotify, x=px, y=py)
         self.fake(X.ButtonPress, button)
         self.fake(X.ButtonRelease, button)
@@ -372,13 +383,20 @@ class Driver:
         self.d.flush()
 
     def focus(self):
-        """Gives the keyboard to the newest window, as a window manager does."""
+        """Gives the keyboard to the newest window, or to the one clicked
+        last, as a window manager does."""
         if self.popups():
             return
-        top = (self.dialogs() or [self.main()])[-1]
+        info = self.windows.get(self.focused)
+        if info is None or not info['mapped']:
+            mapped = self.mapped()
+            if not mapped:
+                return
+            info = max(mapped, key=lambda i: i['order'])
+            self.focused = info['window'].id
         focus = self.d.get_input_focus().focus
-        if top is not None and getattr(focus, 'id', focus) != top['window'].id:
-            top['window'].set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        if getattr(focus, 'id', focus) != self.focused:
+            info['window'].set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
 
     def close_box(self, info):
         w = info['window']
@@ -500,6 +518,7 @@ class Driver:
             add(1, f'close box of {ctx}', lambda: self.close_box(dialog))
             add(1, 'click the main window', lambda: self.click(self.inside(), (0, 0, INSIDE_W, INSIDE_H)))
             add(0.5, 'click Game', lambda: self.click(self.origin(self.main()), (2, 2, 38, 14)))
+            add(0.5, 'Alt+G', lambda: self.keys('Alt_L', 'g'))
             key_choices()
             if ctx == 'help':
                 add(3, 'click a help row', lambda: self.click(origin, HELP_LIST))
