@@ -200,7 +200,7 @@ class Driver:
         # StructureNotify and SubstructureRedirect, so StructureNotify too.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
         self.atom = {n: self.d.intern_atom(n) for n in ('WM_PROTOCOLS', '_NET_WM_PING', 'WM_DELETE_WINDOW')}
-        self.windows = {}     # id -> {'geometry', 'mapped', 'override', 'title'}
+        self.windows = {}         # id -> window, geometry, mapped, override (a popup), title, order
         self.proc = None
         self.event_no = 0
         self.history = []
@@ -209,11 +209,11 @@ class Driver:
         self.focused = None       # the window with the keyboard: the newest, or the last one clicked
         self.late_start = 0.0     # when Alt+S was last pressed: Start's press follows it later
         self.ping_serial = 0
-        self.menu_items = None   # (geometry, centres of Help, About, End, separators)
-        self.learned = {}        # ('message', kind) or ('counter', name, value) -> image
+        self.menu_items = None    # the Game menu's size, and where its items lie
+        self.learned = {}         # ('message', kind) or ('counter', name, value) -> image
         self.stats = dict(starts=0, pings=0, worst_ping=0.0, crashes=0, hangs=0, lost_windows=0,
                           window_faults=0, screen_faults=0, exits=0)
-        self.longest = None      # (events, first RSS, last RSS) of the longest-lived process
+        self.longest = None       # (events, first RSS, last RSS) of the longest-lived process
 
     # ---- X events and windows
 
