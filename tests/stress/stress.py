@@ -640,6 +640,7 @@ class Driver:
         deadline = time.monotonic() + SETTLE_LIMIT
         previous, problem, reading = None, None, None
         while True:
+            self.wait_idle()
             img = self.capture()
             if img is None:
                 return False
@@ -654,6 +655,21 @@ class Driver:
             previous = reading['key']
             if not self.ping():
                 return False
+
+    def wait_idle(self):
+        """Waits (up to a second) until the program's main thread sleeps
+        in its event loop: the answer to a ping can leave before the input
+        queued ahead of it is handled and painted."""
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline:
+            try:
+                with open(f'/proc/{self.proc.pid}/stat') as f:
+                    state = f.read().rsplit(')', 1)[1].split()[0]
+            except (OSError, IndexError):
+                return
+            if state == 'S':
+                return
+            time.sleep(0.001)
 
     def read(self, img):
         covered = self.covered()
