@@ -42,4 +42,4 @@ inline void makeReadable(QPalette &palette, QPalette::ColorRole role, const QCol
         palette.setColor(group, role, readableText(palette.color(group, role), ground));
 }
 
-} // namespace ui
+}  // namespace ui

@@ -11,9 +11,8 @@
 namespace {
 
 // Title, close box and nothing else; the size is fixed below.
-constexpr Qt::WindowFlags FrameFlags = Qt::Dialog | Qt::CustomizeWindowHint
-        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags FrameFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // A window whose icon is null shows the application's icon; a fully
 // transparent one shows nothing in its place.
@@ -24,7 +23,7 @@ QIcon blankIcon()
     return QIcon(blank);
 }
 
-} // namespace
+}  // namespace
 
 FixedDialog::FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent)
     : QDialog(parent, FrameFlags)

@@ -9,8 +9,7 @@
 
 class QKeyEvent;
 
-class FixedDialog : public QDialog
-{
+class FixedDialog : public QDialog {
     Q_OBJECT
 
 public:

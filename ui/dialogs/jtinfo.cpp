@@ -2,8 +2,8 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "ui/commandbutton.h"
 #include "ui/colours.h"
+#include "ui/commandbutton.h"
 #include "ui/readabletext.h"
 
 #include <QApplication>
@@ -44,8 +44,7 @@ void fill(QWidget *widget, const QColor &background)
 
 // A title label: centred text on the window's grey. The window's own text
 // colour is cyan, kept for the signature, so each label sets its own.
-QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font,
-                  const QPalette &textColours)
+QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font, const QPalette &textColours)
 {
     auto *label = place(new QLabel(parent), row);
     fill(label, DarkGrey);
@@ -61,8 +60,7 @@ QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font,
 // The icon box: a label whose picture is drawn pixel for pixel at its
 // top-left corner, so a screen scaled by 2 or 3 shows it in whole-pixel
 // blocks where QLabel would smooth it.
-class IconLabel : public QLabel
-{
+class IconLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -92,12 +90,12 @@ bool typesCharacter(const QKeyEvent &key)
     }
 }
 
-} // namespace
+}  // namespace
 
 JTInfo::JTInfo(QWidget *parent)
-    : FixedDialog(WindowFrame, QStringLiteral("About"), parent),
-      JTIcona1(assets::pixmap(assets::Picture::CheckMark)),
-      JTIcona2(assets::pixmap(assets::Picture::Lettering))
+    : FixedDialog(WindowFrame, QStringLiteral("About"), parent)
+    , JTIcona1(assets::pixmap(assets::Picture::CheckMark))
+    , JTIcona2(assets::pixmap(assets::Picture::Lettering))
 {
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, DarkGrey);

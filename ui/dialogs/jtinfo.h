@@ -18,8 +18,7 @@ class QPushButton;
 // Create a fresh JTInfo for every opening, call setTitles(), run it with
 // exec() and let the opener destroy it (a stack object or a unique_ptr).
 // btn_OK hides the window, the close box closes it; either ends exec().
-class JTInfo : public FixedDialog
-{
+class JTInfo : public FixedDialog {
     Q_OBJECT
 
 public:

@@ -63,7 +63,7 @@ constexpr std::array<const char *, 33> HelpRows{
 
 static_assert(std::char_traits<char>::length(Separator) == 54);
 
-} // namespace
+}  // namespace
 
 TttAiuto::TttAiuto(QWidget *parent)
     : FixedDialog(WindowFrame, QStringLiteral("Help"), parent)

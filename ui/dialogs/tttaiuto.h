@@ -12,8 +12,7 @@ class QPushButton;
 // opener destroy it (a stack object or a unique_ptr). btnOK and the close box
 // only end the modal display; the window is destroyed once, by its owner.
 // It reads and changes nothing outside itself.
-class TttAiuto : public FixedDialog
-{
+class TttAiuto : public FixedDialog {
     Q_OBJECT
 
 public:

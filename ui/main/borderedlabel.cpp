@@ -34,4 +34,4 @@ void BorderedLabel::paintEvent(QPaintEvent *event)
     drawOutline(p, rect(), border_);
 }
 
-} // namespace ui
+}  // namespace ui

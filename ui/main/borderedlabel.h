@@ -25,4 +25,4 @@ private:
     QColor border_;
 };
 
-} // namespace ui
+}  // namespace ui

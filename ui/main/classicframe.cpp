@@ -9,8 +9,7 @@ namespace ui {
 
 ClassicFrame::ClassicFrame(const QString &title, QWidget *parent)
     : QGroupBox(title, parent)
-{
-}
+{}
 
 void ClassicFrame::paintEvent(QPaintEvent *)
 {
@@ -31,4 +30,4 @@ void ClassicFrame::paintEvent(QPaintEvent *)
     p.drawText(textRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
-} // namespace ui
+}  // namespace ui

@@ -29,7 +29,9 @@ void TttMain::Load()
 void TttMain::describeCell(Cell cell)
 {
     const Mark m = Board[cell];
-    T[cell]->setAccessibleDescription(m == Mark::X ? QStringLiteral("X") : m == Mark::O ? QStringLiteral("O") : QStringLiteral("empty"));
+    T[cell]->setAccessibleDescription(m == Mark::X   ? QStringLiteral("X")
+                                      : m == Mark::O ? QStringLiteral("O")
+                                                     : QStringLiteral("empty"));
 }
 
 void TttMain::btnInizioClick()
@@ -153,4 +155,4 @@ void TttMain::CheckEnd()
     ShowResult(outcome.WinLine);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -34,4 +34,4 @@ void TttMain::FineClick()
     QCoreApplication::exit(0);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -16,4 +16,4 @@ inline void drawOutline(QPainter &p, const QRect &r, const QColor &color)
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
 
-} // namespace ui
+}  // namespace ui

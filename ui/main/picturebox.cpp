@@ -46,4 +46,4 @@ void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &g
     }
 }
 
-} // namespace ui
+}  // namespace ui

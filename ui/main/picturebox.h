@@ -39,4 +39,4 @@ private:
 // area, and the border in the window-text colour.
 void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &ground, const QPixmap &picture);
 
-} // namespace ui
+}  // namespace ui

@@ -22,4 +22,4 @@ void PictureCell::paintEvent(QPaintEvent *)
     paintPictureBox(this, PictureBox::Border::Single, colours::DarkGrey, picture_);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -28,4 +28,4 @@ private:
     QPixmap picture_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -30,7 +30,7 @@ bool onLine(Cell i, Cell first, Cell second, Cell third)
     return i == first || i == second || i == third;
 }
 
-} // namespace
+}  // namespace
 
 void TttMain::ShowResult(const game::Line &WinLine)
 {
@@ -86,4 +86,4 @@ void TttMain::ShowBeatenMarks()
             T[i]->setPicture(assets::pixmap(assets::Picture::Inf));
 }
 
-} // namespace ui
+}  // namespace ui

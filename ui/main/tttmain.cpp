@@ -29,9 +29,12 @@ namespace {
 constexpr Place WindowPlace{"TttMain", 2745, 1800, 4065, 4305};
 constexpr std::array<Place, game::CellCount + 1> CellPlace{{
     {},
+    // The cells row by row, as on the board.
+    // clang-format off
     {"T(1)", 2400, 720, 495, 495}, {"T(2)", 2880, 720, 495, 495}, {"T(3)", 3360, 720, 495, 495},
     {"T(4)", 2400, 1200, 495, 495}, {"T(5)", 2880, 1200, 495, 495}, {"T(6)", 3360, 1200, 495, 495},
     {"T(7)", 2400, 1680, 495, 495}, {"T(8)", 2880, 1680, 495, 495}, {"T(9)", 3360, 1680, 495, 495},
+    // clang-format on
 }};
 constexpr Place MessaggioPlace{"Messaggio", 180, 180, 3690, 375};
 constexpr Place Label2Place{"Label2", 2460, 2400, 855, 255};
@@ -55,7 +58,6 @@ constexpr Place btnInizioPlace{"btnInizio", 2400, 3300, 1455, 315};
 constexpr Place btnOKPlace{"btnOK", 2400, 3780, 1455, 315};
 constexpr Place Picture1Place{"Picture1", 1740, 3540, 480, 480};
 
-
 BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text)
 {
     auto *label = place(new BorderedLabel(QStringLiteral("0"), parent), row);
@@ -75,7 +77,7 @@ QLabel *captionLabel(QWidget *parent, const QString &text, const Place &row)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -234,4 +236,4 @@ void TttMain::createConnections()
     connect(Fine, &QAction::triggered, this, &TttMain::FineClick);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -127,4 +127,4 @@ private:
     QAction *Fine = nullptr;
 };
 
-} // namespace ui
+}  // namespace ui
