@@ -195,7 +195,7 @@ void TttMain::createControls()
     setTabOrder(Primo[1], Brain[1]);
     for (int i = 1; i < game::LevelCount; ++i)
         setTabOrder(Brain[i], Brain[i + 1]);
-    setTabOrder(Brain[4], btnInizio);
+    setTabOrder(Brain[game::LevelCount], btnInizio);
     setTabOrder(btnInizio, btnOK);
 }
 
