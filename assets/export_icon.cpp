@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPainter>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,7 +54,7 @@ QImage sized(const QImage &icon, int n)
     return reduced(icon, n);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -16,4 +16,4 @@ QFont systemFont()
     return msSansSerif(9.75, true);
 }
 
-} // namespace assets
+}  // namespace assets

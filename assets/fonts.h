@@ -17,4 +17,4 @@ QFont msSansSerif(qreal pointSize, bool bold = true, bool italic = false);
 // "System" 9.75 pt bold: the about window's own font.
 QFont systemFont();
 
-} // namespace assets
+}  // namespace assets

@@ -47,4 +47,4 @@ static_assert(picksInOrder(IconReductions[0].columns, IconReductions[0].size)
               && picksInOrder(IconReductions[1].columns, IconReductions[1].size)
               && picksInOrder(IconReductions[1].rows, IconReductions[1].size));
 
-} // namespace assets
+}  // namespace assets

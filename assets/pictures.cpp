@@ -74,7 +74,7 @@ const QImage &stored(assets::Picture picture)
     return images[indexOf(picture)];
 }
 
-} // namespace
+}  // namespace
 
 namespace assets {
 
@@ -111,4 +111,4 @@ QCursor cellCursor()
     return QCursor(pixmap(Picture::O), CellCursorHotSpot.x(), CellCursorHotSpot.y());
 }
 
-} // namespace assets
+}  // namespace assets

@@ -39,4 +39,4 @@ QIcon boardIcon();
 // The pointer over a cell: the face of O (16 x 16 beside it), hot spot 16, 16.
 QCursor cellCursor();
 
-} // namespace assets
+}  // namespace assets

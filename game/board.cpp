@@ -29,4 +29,4 @@ Outcome EvaluateOutcome(const Board &board)
     return outcome;
 }
 
-} // namespace game
+}  // namespace game

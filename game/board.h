@@ -33,18 +33,22 @@ struct Line {
 
 // The eight lines in the order that decides which line is reported and in
 // which order the computer's completion checks run: rows, columns, diagonals.
+// clang-format off
 inline constexpr std::array<Line, 8> LineTable{{
     {1, 2, 3}, {4, 5, 6}, {7, 8, 9},
     {1, 4, 7}, {2, 5, 8}, {3, 6, 9},
     {1, 5, 9}, {3, 5, 7},
 }};
+// clang-format on
 
-static_assert([] {
-    for (const Line &l : LineTable)
-        if (!(1 <= l.first && l.first < l.second && l.second < l.third && l.third <= 9))
-            return false;
-    return true;
-}(), "every line holds three ascending cells of the board");
+static_assert(
+    [] {
+        for (const Line &l : LineTable)
+            if (!(1 <= l.first && l.first < l.second && l.second < l.third && l.third <= 9))
+                return false;
+        return true;
+    }(),
+    "every line holds three ascending cells of the board");
 
 struct Outcome {
     std::int16_t GameOver = 0;      // 1 = a line was found or the board is full
@@ -58,4 +62,4 @@ struct Outcome {
 // which sets GameOver but leaves WinnerMark and WinLine alone. Pure.
 Outcome EvaluateOutcome(const Board &board);
 
-} // namespace game
+}  // namespace game

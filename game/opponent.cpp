@@ -5,8 +5,8 @@ namespace game {
 
 Cell ChooseCell(const Board &board, Level level)
 {
-    const LevelScan &scan = level >= 1 && level <= LevelCount ? LevelScans[static_cast<std::size_t>(level)]
-                                                              : LevelScans[LevelUmpire];
+    const LevelScan &scan =
+        level >= 1 && level <= LevelCount ? LevelScans[static_cast<std::size_t>(level)] : LevelScans[LevelUmpire];
     Cell result = 0;
     for (std::size_t i = 0; i < scan.count; ++i) {
         const Mark m = scan.marks[i];
@@ -36,4 +36,4 @@ Cell PickRandomEmptyCell(const Board &board, RandomSource &random)
     }
 }
 
-} // namespace game
+}  // namespace game

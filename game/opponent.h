@@ -44,6 +44,7 @@ struct CompletionCheck {
 };
 
 // For each line (a, b, c) of LineTable in order: target c, then b, then a.
+// clang-format off
 inline constexpr std::array<CompletionCheck, 24> CompletionChecks{{
     {3, 1, 2}, {2, 1, 3}, {1, 2, 3},
     {6, 4, 5}, {5, 4, 6}, {4, 5, 6},
@@ -54,23 +55,26 @@ inline constexpr std::array<CompletionCheck, 24> CompletionChecks{{
     {9, 1, 5}, {5, 1, 9}, {1, 5, 9},
     {7, 3, 5}, {5, 3, 7}, {3, 5, 7},
 }};
+// clang-format on
 
-static_assert([] {
-    // Check 3k+1..3k+3 are the three ways of completing line k+1.
-    for (std::size_t i = 0; i < CompletionChecks.size(); ++i) {
-        const Line &l = LineTable[i / 3];
-        const std::array<Cell, 3> cells{l.first, l.second, l.third};
-        const std::size_t t = 2 - i % 3;  // target index within the line: c, b, a
-        const CompletionCheck &c = CompletionChecks[i];
-        Cell others[2]{};
-        for (std::size_t j = 0, k = 0; j < 3; ++j)
-            if (j != t)
-                others[k++] = cells[j];
-        if (c.target != cells[t] || c.other1 != others[0] || c.other2 != others[1])
-            return false;
-    }
-    return true;
-}(), "the completion checks follow the line table, target c, b, a");
+static_assert(
+    [] {
+        // Check 3k+1..3k+3 are the three ways of completing line k+1.
+        for (std::size_t i = 0; i < CompletionChecks.size(); ++i) {
+            const Line &l = LineTable[i / 3];
+            const std::array<Cell, 3> cells{l.first, l.second, l.third};
+            const std::size_t t = 2 - i % 3;  // target index within the line: c, b, a
+            const CompletionCheck &c = CompletionChecks[i];
+            Cell others[2]{};
+            for (std::size_t j = 0, k = 0; j < 3; ++j)
+                if (j != t)
+                    others[k++] = cells[j];
+            if (c.target != cells[t] || c.other1 != others[0] || c.other2 != others[1])
+                return false;
+        }
+        return true;
+    }(),
+    "the completion checks follow the line table, target c, b, a");
 
 // The empty cell (1..9) of the last line that the level's scanned marks
 // complete (LevelScans): O is scanned before X at level 1, so completing the
@@ -84,4 +88,4 @@ Cell ChooseCell(const Board &board, Level level);
 // touching `random`.
 Cell PickRandomEmptyCell(const Board &board, RandomSource &random);
 
-} // namespace game
+}  // namespace game

@@ -36,4 +36,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace game
+}  // namespace game
