@@ -349,7 +349,7 @@ class Driver:
 
     def click_cell(self, inside, i):
         self.clicked_cell = i
-        self.click(inside, (*CELL[i], 33, 33))
+        self.click(inside, CELL[i])
 
     def keys(self, *names):
         if names == ('Alt_L', 's'):
@@ -656,7 +656,7 @@ class Driver:
         visible = lambda r: not any(self.overlaps(r, c) for c in covered)
         pictures = {}
         for i in range(1, 10):
-            inner = (CELL[i][0] + 1, CELL[i][1] + 1, 31, 31)
+            inner = (CELL[i][0] + 1, CELL[i][1] + 1, CELL[i][2] - 2, CELL[i][3] - 2)
             if visible(inner):
                 pictures[i] = self.cells.get(self.region(img, inner), '?')
         message = None
@@ -786,7 +786,7 @@ class Driver:
 
     def run(self):
         started = time.monotonic()
-        print(f'stress: seed {self.seed}, {self.events} events, display {self.server.name}', flush=True)
+        print(f'stress: seed {self.seed}, {self.events} events, display {os.environ.get("DISPLAY")}', flush=True)
         failures = []
         while self.event_no < self.events:
             try:
