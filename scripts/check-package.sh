@@ -9,7 +9,9 @@
 # usage: scripts/check-package.sh [BUILD_DIR]
 #   BUILD_DIR: a built Release tree to package (default: build-pkg,
 #   configured and built here without tests and benchmarks)
+# shellcheck source=lib/xserver.sh
 source "$(dirname "$0")/lib/xserver.sh"
+# shellcheck source=lib/build.sh
 source "$ttt_lib/build.sh"
 "$ttt_root/scripts/deps.sh" build package x11
 
@@ -19,10 +21,14 @@ if [ $# -eq 0 ]; then
 else
     build=$(realpath "$1")
 fi
+declare scratch
 new_scratch scratch
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/deb" >/dev/null
 debs=("$scratch"/deb/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "check-package: expected one .deb from cpack" >&2; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "check-package: expected one .deb from cpack" >&2
+    exit 1
+fi
 deb=${debs[0]}
 package=$(dpkg-deb -f "$deb" Package)
 echo "package: $(basename "$deb")"

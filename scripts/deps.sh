@@ -6,6 +6,7 @@
 # Qt's Wayland platform plugin), package (the .deb and installed-file checks:
 # validators, AppStream compose, lintian), shot (the screenshot script).
 # Runs apt-get as root, or through sudo.
+# shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
 
 declare -A groups=(

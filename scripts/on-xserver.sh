@@ -3,6 +3,7 @@
 # scripts/lib/xserver.sh), and stops both, and whatever the command left
 # running there, when it ends. Exits with the command's status.
 # usage: scripts/on-xserver.sh COMMAND [ARG...]
+# shellcheck source=lib/xserver.sh
 source "$(dirname "$0")/lib/xserver.sh"
 [ $# -ge 1 ] || { echo "usage: scripts/on-xserver.sh COMMAND [ARG...]" >&2; exit 2; }
 start_xserver

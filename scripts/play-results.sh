@@ -5,8 +5,11 @@
 # human-wins.png, draw.png). It reads the board from the screen itself.
 # Builds the program first (in $TTT_BUILD_DIR, default build).
 # usage: scripts/play-results.sh OUTDIR
+# shellcheck source=lib/xserver.sh
 source "$(dirname "$0")/lib/xserver.sh"
+# shellcheck source=lib/build.sh
 source "$ttt_lib/build.sh"
+# shellcheck source=lib/layout.sh
 source "$ttt_lib/layout.sh"
 
 [ $# -eq 1 ] || { echo "usage: scripts/play-results.sh OUTDIR" >&2; exit 2; }

@@ -2,6 +2,7 @@
 # Builds everything with AddressSanitizer (leak checks included) and
 # UndefinedBehaviorSanitizer in build-sanitize and runs every test there;
 # the first report, a leak at exit included, fails the test that caused it.
+# shellcheck source=lib/build.sh
 source "$(dirname "$0")/lib/build.sh"
 "$ttt_root/scripts/deps.sh" build x11 wayland package
 

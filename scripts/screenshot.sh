@@ -6,7 +6,9 @@
 # with GTK_THEME=Adwaita:dark and XDG_CURRENT_DESKTOP=GNOME shows a dark
 # colour scheme).
 # usage: see usage() below, which prints it when OUT.png is missing.
+# shellcheck source=lib/xserver.sh
 source "$(dirname "$0")/lib/xserver.sh"
+# shellcheck source=lib/build.sh
 source "$ttt_lib/build.sh"
 
 mode=window

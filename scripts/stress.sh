@@ -6,6 +6,7 @@
 # 5,000 events and at the end. The first program is kept from ending for
 # 30,000 events, to watch one long-lived process's memory.
 # usage: scripts/stress.sh [EVENTS]     (TTT_STRESS_SEED=N replays a run)
+# shellcheck source=lib/build.sh
 source "$(dirname "$0")/lib/build.sh"
 build_program x11
 TTT_STRESS_EVENTS=${1:-100000} TTT_STRESS_KEEP_GOING=1 TTT_STRESS_PROGRESS=5000 \

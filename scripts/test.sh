@@ -3,6 +3,7 @@
 # headless. Installs nothing of its own: the installed package and the
 # sanitizer builds have scripts of their own (check-package.sh,
 # sanitize.sh).
+# shellcheck source=lib/build.sh
 source "$(dirname "$0")/lib/build.sh"
 "$ttt_root/scripts/deps.sh" build x11 wayland package
 build_tree "$ttt_root/build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON

@@ -6,6 +6,7 @@ set -euo pipefail
 [ -z "${ttt_root:-}" ] || return 0
 
 ttt_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck disable=SC2034  # for the scripts that source this
 ttt_lib=$ttt_root/scripts/lib
 
 # require TOOL PACKAGE: fails, naming the package, unless TOOL is on PATH.

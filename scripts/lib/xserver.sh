@@ -19,7 +19,8 @@ start_xserver() {
     at_exit "stop_process $!"
     for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
     [ -s "$dir/display" ] || { echo "Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
-    export DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+    DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+    export DISPLAY
 
     mkdir -m 700 "$dir/home" "$dir/run"
     export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run

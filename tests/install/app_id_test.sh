@@ -5,15 +5,19 @@
 # a headless weston with the client side of the protocol logged, and
 # compares the app id it sends with the one entry in share/applications.
 # usage: app_id_test.sh BUILD_DIR PROGRAM
+# shellcheck source=../../scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
 build=$1 program=$2
+declare scratch
 new_scratch scratch
 
 DESTDIR=$scratch/dest cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
     { cat "$scratch/install.log"; exit 1; }
 entries=("$scratch"/dest/usr/share/applications/*.desktop)
-[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] ||
-    { echo "FAIL: not one desktop entry installed: ${entries[*]}"; exit 1; }
+if [ ${#entries[@]} -ne 1 ] || [ ! -f "${entries[0]}" ]; then
+    echo "FAIL: not one desktop entry installed: ${entries[*]}"
+    exit 1
+fi
 entry=$(basename "${entries[0]}" .desktop)
 
 start_weston

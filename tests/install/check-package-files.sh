@@ -14,6 +14,7 @@
 # usage: check-package-files.sh BUILD_DIR LICENSE BUILD_TYPE APP_ID ICON_SIZES
 #   BUILD_DIR: a built tree; LICENSE: the program's terms; APP_ID: the
 #   application id; ICON_SIZES: the desktop icons' sizes, separated by commas
+# shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 
 build=$(realpath "$1")
@@ -29,6 +30,7 @@ require appstream-util appstream-util
 appstreamcli compose --help >/dev/null 2>&1 ||
     { echo "no appstreamcli compose: install the Debian package appstream-compose" >&2; exit 1; }
 
+declare scratch
 new_scratch scratch
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

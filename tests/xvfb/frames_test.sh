@@ -4,13 +4,16 @@
 # the window's place in the layout table (without a manager frame and window
 # coincide), and each tells the window manager that it cannot be resized.
 # usage: frames_test.sh PROGRAM LAYOUT_TABLE
+# shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# shellcheck source=../../scripts/lib/layout.sh
 source "$ttt_lib/layout.sh"
 program=$1
 load_layout "$2"
 for tool in xprop xwininfo; do require "$tool" x11-utils; done
 require xdotool xdotool
 require openbox openbox
+declare scratch
 new_scratch scratch
 
 # Checks run in command substitutions too: failures are counted in a file.

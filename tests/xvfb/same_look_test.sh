@@ -3,9 +3,11 @@
 # whatever widget style the desktop asks for: screenshots on a private X
 # server, compared pixel for pixel with the plain start's.
 # usage: same_look_test.sh PROGRAM SCREENSHOT_SCRIPT
+# shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 program=$(realpath "$1") screenshot=$2
 require compare imagemagick
+declare scratch
 new_scratch scratch
 TTT_PROGRAM=$program "$screenshot" "$scratch/plain.png" >/dev/null
 # The program started with Qt's own options, as a launcher might pass them.
