@@ -23,7 +23,8 @@ else
 fi
 declare scratch
 new_scratch scratch
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/deb" >/dev/null
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; exit 1; }
 debs=("$scratch"/deb/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "check-package: expected one .deb from cpack" >&2
