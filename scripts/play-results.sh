@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program on a private X server with real mouse clicks until
 # it has seen each result once: the computer's win, the human's win and a
-# draw, and saves a screenshot of each in OUTDIR (computer-wins.png,
-# human-wins.png, draw.png). It reads the board from the screen itself.
+# draw, and saves a screenshot of each in OUTDIR (computer.png, human.png,
+# draw.png). It reads the board from the screen itself.
 # Builds the program first (in $TTT_BUILD_DIR, default build).
 # usage: scripts/play-results.sh OUTDIR
 # shellcheck source=lib/xserver.sh
