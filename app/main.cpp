@@ -39,7 +39,7 @@ int main(int, char *argv[])
     // The window is laid out for this style, whatever the desktop asks for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(assets::boardIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.tictactoe"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TTT_APP_ID));
 
     ui::TttMain window(std::make_unique<game::ClockRandomSource>());
     window.show();

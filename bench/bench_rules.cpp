@@ -8,7 +8,6 @@
 // code, and it is the same on every run and machine.
 #include "game/board.h"
 #include "game/opponent.h"
-#include "tests/game/all_boards.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,6 +19,23 @@
 namespace {
 
 constexpr int Rounds = 5;
+
+// Every board whose cells hold "", "X" or "O", reachable in play or not, in
+// the order of an odometer whose nine wheels are the cells.
+std::vector<game::Board> allBoards()
+{
+    std::vector<game::Board> boards;
+    game::Board b;
+    for (;;) {
+        boards.push_back(b);
+        game::Cell cell = 1;
+        for (; cell <= game::CellCount && b[cell] == game::Mark::O; ++cell)
+            b[cell] = game::Mark::Empty;
+        if (cell > game::CellCount)
+            return boards;
+        b[cell] = b[cell] == game::Mark::Empty ? game::Mark::X : game::Mark::O;
+    }
+}
 
 std::uint64_t fold(const game::Outcome &o)
 {
@@ -80,7 +96,7 @@ int main(int argc, char **argv)
         }
     }
 
-    const std::vector<game::Board> boards = testboards::allBoards();
+    const std::vector<game::Board> boards = allBoards();
 
     measure("EvaluateOutcome", boards, passes,
             [](const game::Board &b) { return fold(game::EvaluateOutcome(b)); });

@@ -6,8 +6,9 @@
 # usage: TTT_STARTUP_TOOL=DIR bench/startup.sh [RUNS]
 #   DIR: the start-up measuring tool (its startup.sh and baselines/build.sh)
 #   RUNS: runs per command, default 20, at least 20
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# shellcheck source=../scripts/lib/build.sh
+source "$(dirname "$0")/../scripts/lib/build.sh"
+cd "$ttt_root" || exit 1
 runs=${1:-20}
 [ "$runs" -ge 20 ] || { echo "startup.sh: at least 20 runs per command" >&2; exit 2; }
 
@@ -17,13 +18,13 @@ tool=${TTT_STARTUP_TOOL:-}
 scripts/deps.sh build x11
 
 build=$PWD/build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTTT_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tictactoe >/dev/null
+build_tree "$build" tictactoe -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTTT_BUILD_BENCH=OFF >/dev/null
 "$tool/baselines/build.sh" "$build/baselines" >/dev/null
 [ -x "$build/baselines/qt_min" ] || { echo "startup.sh: qt_min was not built" >&2; exit 1; }
 
-csv=$(mktemp)
-trap 'rm -f "$csv"' EXIT
+declare scratch
+new_scratch scratch
+csv=$scratch/runs.csv
 # The program keeps its menu bar in the window (no native menu bar), so the
 # Qt baseline is told to do the same.
 "$tool/startup.sh" -n "$runs" -o "$csv" \

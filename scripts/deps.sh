@@ -6,7 +6,8 @@
 # Qt's Wayland platform plugin), package (the .deb and installed-file checks:
 # validators, AppStream compose, lintian), shot (the screenshot script).
 # Runs apt-get as root, or through sudo.
-set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2"

@@ -1,41 +1,60 @@
 #!/usr/bin/env bash
 # Plays the real program on a private X server with real mouse clicks until
 # it has seen each result once: the computer's win, the human's win and a
-# draw, and saves a screenshot of each in OUTDIR (computer-wins.png,
-# human-wins.png, draw.png). It reads the board from the screen itself.
+# draw, and saves a screenshot of each in OUTDIR (computer.png, human.png,
+# draw.png). It reads the board from the screen itself.
+# Builds the program first (in $TTT_BUILD_DIR, default build).
 # usage: scripts/play-results.sh OUTDIR
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib/xserver.sh
+source "$(dirname "$0")/lib/xserver.sh"
+# shellcheck source=lib/build.sh
+source "$ttt_lib/build.sh"
+# shellcheck source=lib/layout.sh
+source "$ttt_lib/layout.sh"
 
-if [ $# -eq 1 ]; then
-    mkdir -p "$1"
-    TTT_SHOT_DRIVER="$here/play-results.sh" exec "$here/screenshot.sh" "$(realpath "$1")"
-fi
+[ $# -eq 1 ] || { echo "usage: scripts/play-results.sh OUTDIR" >&2; exit 2; }
+mkdir -p "$1"
+outdir=$(realpath "$1")
+build_program x11
+load_layout "$ttt_build/layout.tsv"
 
-# Driver stage, started by screenshot.sh with the window's id.
-wid=$1 outdir=$2
-shot=$TTT_SHOT_SCRATCH/play.png
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-# shellcheck disable=SC2153  # HEIGHT comes from the eval
-menu=$((HEIGHT - 287))
+# play WINDOW
+play() {
+    local wid=$1 scratch
+    new_scratch scratch
+    shot=$scratch/play.png
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    local inside
+    place inside TttMain TttMain
+    # shellcheck disable=SC2153  # HEIGHT comes from the eval
+    menu=$((HEIGHT - inside[3]))
+    play_until human 4 sensible
+    play_until computer 1 careless
+    play_until draw 1 sensible
+}
 
 click() { # x y, in the inside area
     xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1
     sleep 0.15
 }
+click_on() { # CONTROL of the main window
+    local c
+    centre c TttMain "$1"
+    click "${c[@]}"
+}
 capture() { import -window "$wid" "$shot"; }
 pixel() { convert "$shot" -format "%[hex:p{$1,$(($2 + menu))}]" info:; }
 
-# The mark on cell i, from the pixel at the middle of its picture: a face is
-# yellow there, a cross black (red on the winning line), an empty cell grey.
-cellx() { echo $((160 + 32 * (($1 - 1) % 3) + 17)); }
-celly() { echo $((48 + 32 * (($1 - 1) / 3) + 17)); }
+# The mark on cell i, from the pixel at the middle of its 32 x 32 picture,
+# inside the cell's border line: a face is yellow there, a cross black (red
+# on the winning line), an empty cell grey.
 board=()
 read_board() {
     capture
-    local i p
+    local i p cell
     for i in 1 2 3 4 5 6 7 8 9; do
-        p=$(pixel "$(cellx "$i")" "$(celly "$i")")
+        place cell TttMain "T($i)"
+        p=$(pixel $((cell[0] + 1 + 16)) $((cell[1] + 1 + 16)))
         case $p in
         FFFF00*) board[i]=O ;;
         000000*|FF0000*) board[i]=X ;;
@@ -47,17 +66,19 @@ read_board() {
 # The result, from the colours inside the message's border: red, green, or
 # blue text that reaches far to the left (the human's win; "Go!" is short
 # and centred).
-colours() { # width left: the colours of that part of the message line
-    convert "$shot" -crop "${1}x23+${2}+$((13 + menu))" +repage -format %c histogram:info:
+colours() { # WIDTH: the colours of that much of the message line, from its left
+    local m
+    place m TttMain Messaggio
+    convert "$shot" -crop "${1}x$((m[3] - 2))+$((m[0] + 1))+$((m[1] + 1 + menu))" +repage -format %c histogram:info:
 }
 result() {
     capture
-    local all
-    all=$(colours 244 13)
-    case $all in
+    local m
+    place m TttMain Messaggio
+    case $(colours $((m[2] - 2))) in
     *'#FF0000'*) echo computer ;;
     *'#008000'*) echo draw ;;
-    *) case $(colours 60 13) in *'#0000FF'*) echo human ;; *) echo running ;; esac ;;
+    *) case $(colours 60) in *'#0000FF'*) echo human ;; *) echo running ;; esac ;;
     esac
 }
 
@@ -84,18 +105,17 @@ next_move() {
     for c in 5 1 3 7 9 2 4 6 8; do [ "${board[c]}" = . ] && { echo "$c"; return; }; done
 }
 
-# level: the option button's place in the level frame, from the top.
-play_until() { # wanted level style
-    local wanted=$1 level=$2 style=$3 match r
+play_until() { # WANTED LEVEL STYLE
+    local wanted=$1 level=$2 style=$3 match r c
     for match in $(seq 40); do
-        click 20 $((144 + 24 * level + 8))  # Brain(level)
-        click 208 230                          # Start
+        click_on "Brain($level)"
+        click_on btnInizio
         while :; do
             r=$(result)
             [ "$r" = running ] || break
             read_board
             c=$(next_move "$style")
-            click "$(cellx "$c")" "$(celly "$c")"
+            click_on "T($c)"
         done
         if [ "$r" = "$wanted" ]; then
             cp "$shot" "$outdir/$wanted.png"
@@ -107,6 +127,6 @@ play_until() { # wanted level style
     return 1
 }
 
-play_until human 4 sensible
-play_until computer 1 careless
-play_until draw 1 sensible
+require import imagemagick
+start_xserver
+with_program "$ttt_build/app/tictactoe" play

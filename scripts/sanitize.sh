@@ -2,16 +2,14 @@
 # Builds everything with AddressSanitizer (leak checks included) and
 # UndefinedBehaviorSanitizer in build-sanitize and runs every test there;
 # the first report, a leak at exit included, fails the test that caused it.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh build
+# shellcheck source=lib/build.sh
+source "$(dirname "$0")/lib/build.sh"
+"$ttt_root/scripts/deps.sh" build x11 wayland package
 
-build="build-sanitize"
+build=$ttt_root/build-sanitize
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitize" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+build_tree "$build" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
 # Not strict_string_checks: the X keyboard library hands strndup() a
 # counted buffer without a final NUL, which is valid and would be reported.

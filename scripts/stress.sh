@@ -6,12 +6,10 @@
 # 5,000 events and at the end. The first program is kept from ending for
 # 30,000 events, to watch one long-lived process's memory.
 # usage: scripts/stress.sh [EVENTS]     (TTT_STRESS_SEED=N replays a run)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh build x11
-build=${TTT_BUILD_DIR:-build}
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tictactoe >/dev/null
+# shellcheck source=lib/build.sh
+source "$(dirname "$0")/lib/build.sh"
+build_program x11
 TTT_STRESS_EVENTS=${1:-100000} TTT_STRESS_KEEP_GOING=1 TTT_STRESS_PROGRESS=5000 \
     TTT_STRESS_HOLD=${TTT_STRESS_HOLD:-30000} \
-    exec tests/stress/stress.py "$build/app/tictactoe" assets/xpm
+    "$ttt_root/scripts/on-xserver.sh" "$ttt_root/tests/stress/stress.py" \
+    "$ttt_build/app/tictactoe" "$ttt_root/assets/xpm" "$ttt_build/layout.tsv"

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test,
-# headless.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh build x11 wayland package
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
-cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
-
-# The Debian package of the tree just tested: install, start, validate, remove.
-scripts/check-package.sh build
-
-# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
-scripts/sanitize.sh
+# headless. Installs nothing of its own: the installed package and the
+# sanitizer builds have scripts of their own (check-package.sh,
+# sanitize.sh).
+# shellcheck source=lib/build.sh
+source "$(dirname "$0")/lib/build.sh"
+"$ttt_root/scripts/deps.sh" build x11 wayland package
+build_tree "$ttt_root/build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
+ctest --test-dir "$ttt_root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"

@@ -4,7 +4,8 @@
 # stack canaries, fortified libc calls and, on x86, control-flow protection.
 # usage: check-hardening.sh EXECUTABLE BUILD_TYPE [C++ COMPILER]
 # Exits 77 (skipped) for builds that are not hardened (Debug, sanitizers).
-set -euo pipefail
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 
 bin=$1 config=${2:-} cxx=${3:-c++}
 case $config in

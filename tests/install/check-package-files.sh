@@ -6,32 +6,32 @@
 # changelog, copyright, every icon size); the copyright file states the
 # terms of LICENSE word for word; desktop-file-validate and the two
 # AppStream validators are clean; appstreamcli compose keeps the component
-# with its icons. On the .deb of an optimised build: lintian --pedantic shows
+# with its icons. The .deb depends on the libraries the program links and
+# on its font, and recommends Qt's Wayland plugin; on the .deb of an
+# optimised build, lintian --pedantic shows
 # no error and no warning (Debug and sanitizer builds are not what gets
 # packaged, and lintian is not run on them). Needs neither root nor network.
-# usage: check-package-files.sh BUILD_DIR LICENSE [BUILD_TYPE]
-#   BUILD_DIR: a built tree; LICENSE: the program's terms
-# Exits 77 (skipped) when a tool of scripts/deps.sh's package group is missing.
-set -euo pipefail
+# usage: check-package-files.sh BUILD_DIR LICENSE BUILD_TYPE APP_ID ICON_SIZES
+#   BUILD_DIR: a built tree; LICENSE: the program's terms; APP_ID: the
+#   application id; ICON_SIZES: the desktop icons' sizes, separated by commas
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 
 build=$(realpath "$1")
-license=$2
-config=${3:-Release}
-app_id=com.example.tictactoe
-icon_sizes=(16 24 32 48 64 128 256)
+license=$2 config=$3 app_id=$4
+IFS=',' read -r -a icon_sizes <<<"$5"
 
-missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps file lintian desktop-file-validate appstreamcli appstream-util; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-appstreamcli compose --help >/dev/null 2>&1 || missing+=("appstreamcli compose (appstream-compose)")
-if [ ${#missing[@]} -ne 0 ]; then
-    echo "skipped: missing ${missing[*]} (scripts/deps.sh package installs them)"
-    exit 77
-fi
+require dpkg-shlibdeps dpkg-dev
+require file file
+require lintian lintian
+require desktop-file-validate desktop-file-utils
+require appstreamcli appstream
+require appstream-util appstream-util
+appstreamcli compose --help >/dev/null 2>&1 ||
+    { echo "no appstreamcli compose: install the Debian package appstream-compose" >&2; exit 1; }
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+declare scratch
+new_scratch scratch
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -95,6 +95,13 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "expected one .deb from cpack"
     exit 1
 fi
+# Dependencies: the libraries found by dpkg-shlibdeps and the font; the
+# Wayland platform plugin as a recommendation.
+depends=$(dpkg-deb -f "${debs[0]}" Depends)
+for want in libc6 libqt6widgets6 fonts-liberation2; do
+    grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
+done
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "${debs[0]}" Recommends)" || fail "Recommends lacks qt6-wayland"
 mkdir "$scratch/deb-tree"
 dpkg-deb -x "${debs[0]}" "$scratch/deb-tree"
 check_tree deb "$scratch/deb-tree"

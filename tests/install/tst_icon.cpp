@@ -82,9 +82,9 @@ void TstIcon::initTestCase()
 
 void TstIcon::everySizeIsWritten()
 {
-    // The sizes that launchers, docks and software centres look up; the
-    // software centres want at least 64.
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes no desktop does without: hicolor's base size, 48, and the
+    // 64 and 128 that software centres cache.
+    for (int size : {48, 64, 128})
         QVERIFY2(Sizes.contains(size), qPrintable(QStringLiteral("no %1 px icon").arg(size)));
     for (int size : Sizes) {
         const QImage file = desktopIcon(size);

@@ -2,8 +2,9 @@
 """Random input on a real X server, sent as a user's, with a check after
 every event of what a user would notice.
 
-Starts a private X server (Xvfb, 1024x768, 96 dpi, no window manager) with
-its own session bus, starts the game and sends it random clicks and keys
+Runs on the X server of DISPLAY (a private one with its own session bus and
+no window manager: scripts/on-xserver.sh starts them), starts the game
+there and sends it random clicks and keys
 through XTEST: the cells, the option buttons, Start, OK, the Game menu and
 its items; Tab, Space, arrows, Enter, Escape and Alt+letters; the help and
 about windows opened, used and closed (by their OK, their access key, a key
@@ -24,9 +25,10 @@ On a failure it prints the seed, the event number and what it saw, and
 exits with status 1 (or, with TTT_STRESS_KEEP_GOING=1, counts it, kills the
 program, starts it again and goes on).
 
-usage: stress.py PROGRAM PICTURE_DIR
+usage: stress.py PROGRAM PICTURE_DIR LAYOUT
   PROGRAM      the game's executable
   PICTURE_DIR  the folder of the program's XPM pictures (assets/xpm)
+  LAYOUT       the windows' layout table that the build writes (layout.tsv)
 environment:
   TTT_STRESS_SEED        seed of the run to replay (each run prints its own);
                          the same seed sends the same input, though the
@@ -55,27 +57,44 @@ try:
     from Xlib.error import BadMatch, BadWindow, XError
     from Xlib.ext import xtest
 except ImportError:
-    print('stress: no python3-xlib: skipped')
-    sys.exit(77)
+    print('stress: no Python X library: install the Debian package python3-xlib', file=sys.stderr)
+    sys.exit(1)
 
 PING_LIMIT = 5.0      # seconds a user waits for an answer
 EXIT_LIMIT = 10.0     # seconds from a closed main window to the process's end
 SETTLE_LIMIT = 5.0    # seconds for the window to show a settled, sane state
 START_LIMIT = 60.0    # seconds for the main window to appear (sanitizer builds are slow)
 
-# The main window's inside area, in pixels (twips / 15).
-INSIDE_W, INSIDE_H = 271, 287
-READ_AREA = (12, 12, 247, 198)    # the part read: message, cells and counters
-CELL = [None] + [(160 + 32 * ((i - 1) % 3), 48 + 32 * ((i - 1) // 3)) for i in range(1, 10)]  # 33 x 33
-MESSAGE = (12, 12, 246, 25)
-COUNTERS = {'human': (224, 160, 33, 17), 'computer': (224, 176, 33, 17), 'draw': (224, 192, 33, 17)}
-PRIMO = {2: (20, 72, 81, 17), 1: (20, 96, 101, 17)}
-BRAIN = {1: (20, 168, 97, 17), 2: (20, 192, 81, 17), 3: (20, 216, 93, 17), 4: (20, 240, 81, 17)}
-START = (160, 220, 97, 21)
-OK = (160, 252, 97, 21)
-# Inside the dialogs, from their top-left corner.
-HELP_OK, HELP_LIST = (172, 264, 81, 25), (16, 24, 393, 223)
-ABOUT_OK, ABOUT_ICON = (136, 103, 72, 24), (16, 10, 32, 33)
+# Rectangles (x, y, width, height) in pixels from the top-left corner of a
+# window's inside area, from the layout table (load_layout).
+INSIDE_W = INSIDE_H = None
+READ_AREA = None                  # the part read: message, cells and counters
+CELL = MESSAGE = COUNTERS = PRIMO = BRAIN = START = OK = None
+HELP_OK = HELP_LIST = ABOUT_OK = ABOUT_ICON = None
+
+
+def load_layout(path):
+    global INSIDE_W, INSIDE_H, READ_AREA, CELL, MESSAGE, COUNTERS, PRIMO, BRAIN, START, OK
+    global HELP_OK, HELP_LIST, ABOUT_OK, ABOUT_ICON
+    table = {}
+    with open(path) as f:
+        for line in f:
+            if not line.startswith('#'):
+                window, control, *rect = line.rstrip('\n').split('\t')
+                table[window, control] = tuple(int(v) for v in rect)
+    main = lambda name: table['TttMain', name]
+    INSIDE_W, INSIDE_H = main('TttMain')[2:]
+    CELL = [None] + [main(f'T({i})') for i in range(1, 10)]
+    MESSAGE = main('Messaggio')
+    COUNTERS = {'human': main('PU'), 'computer': main('PC'), 'draw': main('PP')}
+    PRIMO = {i: main(f'Primo({i})') for i in (2, 1)}
+    BRAIN = {i: main(f'Brain({i})') for i in range(1, 5)}
+    START, OK = main('btnInizio'), main('btnOK')
+    HELP_OK, HELP_LIST = table['TttAiuto', 'btnOK'], table['TttAiuto', 'lisAiuto']
+    ABOUT_OK, ABOUT_ICON = table['JTInfo', 'btn_OK'], table['JTInfo', 'JTIcona']
+    read = [MESSAGE, *CELL[1:], *COUNTERS.values()]
+    left, top = min(r[0] for r in read), min(r[1] for r in read)
+    READ_AREA = (left, top, max(r[0] + r[2] for r in read) - left, max(r[1] + r[3] for r in read) - top)
 
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 # Text colours as 32-bit pixels of the screen (blue in the low byte).
@@ -134,46 +153,12 @@ MARK_OF = {'.': '.', 'X': 'X', 'Vc': 'X', 'O': 'O', 'Fel': 'O', 'Inf': 'O'}
 
 # ---------------------------------------------------------------- the X server
 
-class Server:
-    """A private Xvfb with a session bus, and a connection to it."""
-
-    def __init__(self, scratch):
-        self.scratch = scratch
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-dpi', '96',
-             '-nolisten', 'tcp', '-noreset'],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, 'xvfb.log'), 'w'))
-        os.close(write_end)
-        number = b''
-        while not number.endswith(b'\n'):
-            ready, _, _ = select.select([read_end], [], [], 20)
-            chunk = os.read(read_end, 16) if ready else b''
-            if not chunk:
-                raise Failure('setup', 'Xvfb did not start')
-            number += chunk
-        os.close(read_end)
-        self.name = ':' + number.decode().strip()
-        self.bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--print-address=1'],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                    env=dict(os.environ, DISPLAY=self.name))
-        self.bus_address = self.bus.stdout.readline().decode().strip()
-        self.d = display.Display(self.name)
-        if not self.d.has_extension('XTEST'):
-            raise Failure('setup', 'the X server has no XTEST')
-
-    def close(self):
-        try:
-            self.d.close()
-        except Exception:
-            pass
-        for p in (self.bus, self.xvfb):
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+def connect():
+    """A connection to the X server of DISPLAY, which must offer XTEST."""
+    d = display.Display()
+    if not d.has_extension('XTEST'):
+        raise Failure('setup', 'the X server has no XTEST')
+    return d
 
 
 # ---------------------------------------------------------------- the driver
@@ -187,10 +172,7 @@ class Driver:
         self.trace = os.environ.get('TTT_STRESS_TRACE') == '1'
         self.rng = random.Random(seed)
         self.scratch = tempfile.mkdtemp(prefix='ttt-stress-')
-        for sub in ('home', 'run'):
-            os.mkdir(os.path.join(self.scratch, sub), 0o700)
-        self.server = Server(self.scratch)
-        self.d = self.server.d
+        self.d = connect()
         # Windows vanish while the driver acts on them: an error about a
         # window that is gone is no news.
         self.d.set_error_handler(self.x_error)
@@ -286,9 +268,7 @@ class Driver:
     def start(self):
         env = {k: v for k, v in os.environ.items()
                if k not in ('QT_QPA_PLATFORMTHEME', 'QT_SCALE_FACTOR', 'QT_SCREEN_SCALE_FACTORS', 'WAYLAND_DISPLAY')}
-        env.update(DISPLAY=self.server.name, QT_QPA_PLATFORM='xcb', HOME=os.path.join(self.scratch, 'home'),
-                   XDG_RUNTIME_DIR=os.path.join(self.scratch, 'run'),
-                   DBUS_SESSION_BUS_ADDRESS=self.server.bus_address)
+        env.update(QT_QPA_PLATFORM='xcb')
         self.log = os.path.join(self.scratch, 'program.log')
         self.proc = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
                                      stdout=open(self.log, 'w'), stderr=subprocess.STDOUT)
@@ -369,7 +349,7 @@ class Driver:
 
     def click_cell(self, inside, i):
         self.clicked_cell = i
-        self.click(inside, (*CELL[i], 33, 33))
+        self.click(inside, CELL[i])
 
     def keys(self, *names):
         if names == ('Alt_L', 's'):
@@ -676,7 +656,7 @@ class Driver:
         visible = lambda r: not any(self.overlaps(r, c) for c in covered)
         pictures = {}
         for i in range(1, 10):
-            inner = (CELL[i][0] + 1, CELL[i][1] + 1, 31, 31)
+            inner = (CELL[i][0] + 1, CELL[i][1] + 1, CELL[i][2] - 2, CELL[i][3] - 2)
             if visible(inner):
                 pictures[i] = self.cells.get(self.region(img, inner), '?')
         message = None
@@ -806,7 +786,7 @@ class Driver:
 
     def run(self):
         started = time.monotonic()
-        print(f'stress: seed {self.seed}, {self.events} events, display {self.server.name}', flush=True)
+        print(f'stress: seed {self.seed}, {self.events} events, display {os.environ.get("DISPLAY")}', flush=True)
         failures = []
         while self.event_no < self.events:
             try:
@@ -868,13 +848,18 @@ class Driver:
 
     def close(self):
         self.kill()
-        self.server.close()
+        try:
+            self.d.close()
+        except Exception:
+            pass
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
 def winner(board):
-    """The first line of X, else the first line of O, in the order of the line table."""
-    for mark in 'XO':
+    """The mark and line the game reports: the lines are scanned for X, then
+    for O, the first line in the table's order of each, and a line of O
+    replaces one of X; so the first line of O, else the first line of X."""
+    for mark in 'OX':
         for line in LINES:
             if all(board[i - 1] == mark for i in line):
                 return mark, line
@@ -917,13 +902,13 @@ def agree(kind, board, pictures):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__.split('usage:')[1].split('environment')[0].strip(), file=sys.stderr)
         return 2
-    for tool in ('Xvfb', 'dbus-daemon'):
-        if shutil.which(tool) is None:
-            print(f'stress: no {tool}: skipped')
-            return 77
+    if not os.environ.get('DISPLAY'):
+        print('stress: no DISPLAY: run it under scripts/on-xserver.sh', file=sys.stderr)
+        return 2
+    load_layout(sys.argv[3])
     seed = int(os.environ.get('TTT_STRESS_SEED') or random.SystemRandom().randrange(1, 2**31))
     events = int(os.environ.get('TTT_STRESS_EVENTS') or 3000)
     hold = int(os.environ.get('TTT_STRESS_HOLD') or 0)

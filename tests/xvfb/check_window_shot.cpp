@@ -1,10 +1,15 @@
 // Checks a screenshot of the real main window, taken on an X server at
-// 96 dpi: the menu bar over a 271 x 287 inside area, the nine cells on
-// shared border lines, BoardIcon in the square at 116, 236, and nothing
+// 96 dpi, against the layout table the build writes: the menu bar over the
+// inside area, the nine cells on shared border lines, BoardIcon in
+// Picture2's square, the message's border line and blue text, and nothing
 // below the inside area. Prints what differs; exit status 1 if anything.
 #include "assets/pictures.h"
 
+#include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QRect>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -18,7 +23,23 @@ void expect(bool ok, const char *what, int x = -1, int y = -1)
         std::fprintf(stderr, "check_window_shot: %s (at %d, %d)\n", what, x, y);
 }
 
-} // namespace
+// The main window's rows of the layout table, by control name.
+QHash<QString, QRect> mainLayout()
+{
+    QHash<QString, QRect> rows;
+    QFile file(QStringLiteral(TTT_LAYOUT_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    QTextStream in(&file);
+    for (QString line; in.readLineInto(&line);) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() == 6 && f[0] == QLatin1String("TttMain"))
+            rows.insert(f[1], QRect(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()));
+    }
+    return rows;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,46 +47,59 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: check_window_shot WINDOW.png\n");
         return 2;
     }
+    const QHash<QString, QRect> layout = mainLayout();
+    for (const char *name : {"TttMain", "T(1)", "T(9)", "Picture2", "Messaggio"})
+        if (!layout.contains(QLatin1String(name))) {
+            std::fprintf(stderr, "check_window_shot: no %s in %s\n", name, TTT_LAYOUT_FILE);
+            return 2;
+        }
     const QImage shot = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     if (shot.isNull()) {
         std::fprintf(stderr, "check_window_shot: cannot read %s\n", argv[1]);
         return 2;
     }
-    expect(shot.width() == 271, "the window is 271 pixels wide");
-    const int menu = shot.height() - 287;
-    expect(menu >= 12 && menu <= 40, "a menu bar stands over the 287 pixels of the inside area");
+    const QSize inside = layout[QStringLiteral("TttMain")].size();
+    expect(shot.width() == inside.width(), "the window is as wide as its inside area");
+    const int menu = shot.height() - inside.height();
+    expect(menu >= 12 && menu <= 40, "a menu bar stands over the inside area");
     if (faults)
         return 1;
     auto at = [&](int x, int y) { return shot.pixel(x, menu + y) & 0xffffff; };
 
-    // The cells: black lines every 32 pixels from 160, 48, dark grey inside.
-    for (int y = 48; y <= 144; ++y)
-        for (int x = 160; x <= 256; ++x) {
-            const bool line = (x - 160) % 32 == 0 || (y - 48) % 32 == 0;
+    // The cells: 33-pixel squares that share their border lines, black
+    // lines around dark grey.
+    const QRect board = layout[QStringLiteral("T(1)")].united(layout[QStringLiteral("T(9)")]);
+    const int step = layout[QStringLiteral("T(1)")].width() - 1;
+    for (int y = board.top(); y <= board.bottom(); ++y)
+        for (int x = board.left(); x <= board.right(); ++x) {
+            const bool line = (x - board.left()) % step == 0 || (y - board.top()) % step == 0;
             expect(at(x, y) == (line ? 0x000000u : 0x808080u), line ? "cell border line" : "empty cell", x, y);
         }
 
     // BoardIcon over the light grey of the level frame.
     const QImage icon = assets::image(assets::Picture::BoardIcon);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
+    const QPoint iconAt = layout[QStringLiteral("Picture2")].topLeft();
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
             const QRgb p = icon.pixel(x, y);
             const QRgb want = qAlpha(p) == 0 ? 0xc0c0c0u : (p & 0xffffff);
-            expect(at(116 + x, 236 + y) == want, "BoardIcon pixel", 116 + x, 236 + y);
+            expect(at(iconAt.x() + x, iconAt.y() + y) == want, "BoardIcon pixel", iconAt.x() + x, iconAt.y() + y);
         }
 
     // The bottom row of the inside area is the window's light grey all the
     // way: no stored picture or its border shows there.
-    for (int x = 0; x < 271; ++x)
-        expect(at(x, 286) == 0xc0c0c0u, "light grey bottom row", x, 286);
+    for (int x = 0; x < inside.width(); ++x)
+        expect(at(x, inside.height() - 1) == 0xc0c0c0u, "light grey bottom row", x, inside.height() - 1);
 
-    // The message in blue on the frame of a single line.
+    // The message in blue inside the black border line of its frame.
+    const QRect message = layout[QStringLiteral("Messaggio")];
     bool blue = false;
-    for (int y = 13; y < 36; ++y)
-        for (int x = 13; x < 257; ++x)
+    for (int y = message.top() + 1; y < message.bottom(); ++y)
+        for (int x = message.left() + 1; x < message.right(); ++x)
             blue = blue || at(x, y) == 0x0000ffu;
     expect(blue, "the message is drawn in blue");
-    expect(at(12, 12) == 0 && at(257, 36) == 0, "the message's border line");
+    expect(at(message.left(), message.top()) == 0 && at(message.right(), message.bottom()) == 0,
+           "the message's border line");
 
     if (faults)
         std::fprintf(stderr, "check_window_shot: %d pixels differ\n", faults);

@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
 # The three windows on a private X server, once without a window manager and
 # once under one (openbox): each window's frame has its top-left corner at
-# the window's place (without a manager frame and window coincide), and each
-# tells the window manager that it cannot be resized. Skipped (77) where the
-# X server tools are missing.
-# usage: frames_test.sh PROGRAM
-set -uo pipefail
+# the window's place in the layout table (without a manager frame and window
+# coincide), and each tells the window manager that it cannot be resized.
+# usage: frames_test.sh PROGRAM LAYOUT_TABLE
+# shellcheck source=../../scripts/lib/xserver.sh
+source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# shellcheck source=../../scripts/lib/layout.sh
+source "$ttt_lib/layout.sh"
 program=$1
-for tool in Xvfb xdotool xprop xwininfo openbox; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
+load_layout "$2"
+for tool in xprop xwininfo; do require "$tool" x11-utils; done
+require xdotool xdotool
+require openbox openbox
+declare scratch
+new_scratch scratch
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    pids=()
-}
-trap 'cleanup; rm -rf "$scratch"' EXIT
 # Checks run in command substitutions too: failures are counted in a file.
 fail() { echo "FAIL: $*" >&2; echo "$*" >>"$scratch/failures"; }
 
@@ -48,54 +45,49 @@ check_no_resize() {
     fi
 }
 
-check_window() { # NAME TITLE EXPECTED_CORNER [WM]
-    local wid corner
+check_window() { # NAME TITLE [WM]: prints the window's id
+    local wid corner p
     wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
     [ -n "$wid" ] || { fail "$1: no window titled '$2'"; return 1; }
     # Under a window manager the frame arrives a moment after the window.
     for _ in $(seq 50); do
-        [ -z "$4" ] || [ -n "$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')" ] && break
+        [ -z "$3" ] || [ -n "$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')" ] && break
         sleep 0.1
     done
     sleep 0.2
     corner=$(frame_corner "$wid")
-    [ "$corner" = "$3" ] || fail "$1${4:+ under $4}: frame at $corner, not at $3"
+    place p "$1" "$1"
+    [ "$corner" = "${p[0]},${p[1]}" ] || fail "$1${3:+ under $3}: frame at $corner, not at ${p[0]},${p[1]}"
     check_no_resize "$1" "$wid"
     echo "$wid"
 }
 
+# The three windows opened in turn on a fresh server, under the window
+# manager WM if one is named.
 run() { # [WM]
-    local wm=${1:-} main help about
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(tr -dc 0-9 <"$scratch/display")"
-    : >"$scratch/display"
+    local wm=${1:-} main
+    start_xserver
     if [ -n "$wm" ]; then
         "$wm" >/dev/null 2>&1 &
-        pids+=($!)
+        at_exit "stop_process $!"
         for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; sleep 0.05; done
     fi
-    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
-        "$program" >"$scratch/program.log" 2>&1 &
-    pids+=($!)
+    "$program" >"$scratch/program.log" 2>&1 &
+    at_exit "stop_process $!"
 
-    # Places in pixels: the main window at 2745, 1800 twips, the help
-    # window at 1710, 1395, the about window at 2325, 2175.
-    main=$(check_window main 'Tic tac toe' 183,120 "$wm") || { cleanup; return; }
+    main=$(check_window TttMain "$main_title" "$wm") || return 0
     focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
     focus "$main"
     xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key h
-    help=$(check_window help Help 114,93 "$wm") || { cleanup; return; }
+    check_window TttAiuto Help "$wm" >/dev/null || return 0
     xdotool key --clearmodifiers alt+o
     for _ in $(seq 50); do xdotool search --onlyvisible --name '^Help$' >/dev/null || break; sleep 0.1; done
     focus "$main"
     xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key a
-    about=$(check_window about About 155,145 "$wm") || { cleanup; return; }
-    cleanup
+    check_window JTInfo About "$wm" >/dev/null || return 0
 }
 
-run
-run openbox
+(run)
+(run openbox)
 [ ! -s "$scratch/failures" ] || exit 1
 echo "all frames in place and fixed"

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # The window looks the same whatever Qt options are on the command line and
 # whatever widget style the desktop asks for: screenshots on a private X
-# server, compared pixel for pixel with the plain start's. Skipped (77)
-# where no X server tools exist.
+# server, compared pixel for pixel with the plain start's.
 # usage: same_look_test.sh PROGRAM SCREENSHOT_SCRIPT
-set -euo pipefail
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 program=$(realpath "$1") screenshot=$2
-for tool in Xvfb xdotool import compare dbus-run-session; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+require compare imagemagick
+declare scratch
+new_scratch scratch
 TTT_PROGRAM=$program "$screenshot" "$scratch/plain.png" >/dev/null
 # The program started with Qt's own options, as a launcher might pass them.
 printf '#!/bin/sh\nexec %q -reverse -style Windows "$@"\n' "$program" >"$scratch/with-options"
@@ -23,8 +21,6 @@ same() { # DESCRIPTION SHOT
 }
 TTT_PROGRAM=$scratch/with-options "$screenshot" "$scratch/options.png" >/dev/null
 same "-reverse -style Windows" "$scratch/options.png"
-for style in Windows; do
-    QT_STYLE_OVERRIDE=$style TTT_PROGRAM=$program "$screenshot" "$scratch/$style.png" >/dev/null
-    same "QT_STYLE_OVERRIDE=$style" "$scratch/$style.png"
-done
+QT_STYLE_OVERRIDE=Windows TTT_PROGRAM=$program "$screenshot" "$scratch/style.png" >/dev/null
+same "QT_STYLE_OVERRIDE=Windows" "$scratch/style.png"
 exit $fail
