@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "assets/pictures.h"
+#include "ui/main/picturebox.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -42,6 +43,7 @@ private slots:
     void optionGroups();
     void optionHitArea_data();
     void optionHitArea();
+    void tabOrder_data();
     void tabOrder();
     void menu();
     void captionsFit();
@@ -247,22 +249,43 @@ void TestMainLayout::optionHitArea()
     QVERIFY(b->isChecked());
 }
 
+void TestMainLayout::tabOrder_data()
+{
+    // Within each option group the checked button stands for the group, as
+    // option groups do, whichever it is; during a match the cells come
+    // first and the locked options drop out.
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("match");
+    QTest::addColumn<QStringList>("order");
+    const QStringList cells{"T(1)", "T(2)", "T(3)", "T(4)", "T(5)", "T(6)", "T(7)", "T(8)", "T(9)"};
+    for (int level = 1; level <= 4; ++level) {
+        const QString brain = QStringLiteral("Brain(%1)").arg(level);
+        QTest::addRow("between matches, level %d", level)
+            << brain << false << QStringList{"Primo(2)", brain, "btnInizio", "btnOK", "Primo(2)"};
+    }
+    QTest::newRow("turn Computer") << "Primo(1)" << false
+                                   << QStringList{"Primo(1)", "Brain(1)", "btnInizio", "btnOK", "Primo(1)"};
+    QTest::newRow("during a match") << "Brain(3)" << true << QStringList{"btnInizio", "btnOK"} + cells + QStringList{"btnInizio"};
+}
+
 void TestMainLayout::tabOrder()
 {
+    QFETCH(QString, checked);
+    QFETCH(bool, match);
+    QFETCH(QStringList, order);
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
-    // Only the option and command buttons take the focus; within each
-    // group the checked button stands for it, as option groups do.
-    w.button("Primo(2)")->setFocus();
-    QStringList order;
-    for (int i = 0; i < 6; ++i) {
-        order << QApplication::focusWidget()->objectName();
+    w.click(w.button(qPrintable(checked)));
+    if (match)
+        w.start();
+    w.control(qPrintable(order.first()))->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        seen << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"Primo(2)", "Brain(1)", "btnInizio", "btnOK", "Primo(2)", "Brain(1)"}));
-    for (int i = 1; i <= 9; ++i)
-        QCOMPARE(w.cell(i)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(seen, order);
 }
 
 void TestMainLayout::menu()

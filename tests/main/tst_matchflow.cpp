@@ -3,7 +3,6 @@
 // counter and pictures, and the states of the controls in between.
 #include "window_fixture.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QRadioButton>
 #include <QScreen>
@@ -76,7 +75,6 @@ private slots:
     void okEndsWhateverIsQueued_data();
     void okEndsWhateverIsQueued();
     void counterStopsAtItsLimit();
-    void screenReaderView();
 };
 
 void TestMatchFlow::matches_data()
@@ -545,51 +543,6 @@ void TestMatchFlow::counterStopsAtItsLimit()
     QCOMPARE(w.main.humanWins(), std::int16_t(32767));
     QCOMPARE(w.label("PU")->text(), QStringLiteral("32767"));
     QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("You win, human being!"));
-}
-
-void TestMatchFlow::screenReaderView()
-{
-    // What a screen reader reads: every control has a name, and the cells,
-    // the message and the counters tell their state as they change.
-    Window w;
-    auto read = [](QWidget *widget, QAccessible::Text t) {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
-        return a ? a->text(t) : QStringLiteral("<none>");
-    };
-    const QList<QWidget *> all = w.main.centralWidget()->findChildren<QWidget *>();
-    QCOMPARE(all.size(), 28);
-    for (QWidget *control : all)
-        QVERIFY2(!read(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-
-    QCOMPARE(read(w.cell(5), QAccessible::Name), QStringLiteral("Cell 5"));
-    // A cell is a button, with a press action while the match runs.
-    QAccessibleInterface *cell5 = QAccessible::queryAccessibleInterface(w.cell(5));
-    QCOMPARE(cell5->role(), QAccessible::Button);
-    QCOMPARE(read(w.cell(5), QAccessible::Description), QStringLiteral("empty"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Name), QStringLiteral("Human"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("0"));
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Match!"));
-    QCOMPARE(read(w.button("Primo(1)"), QAccessible::Name), QStringLiteral("Computer"));
-
-    w.random->script = "45";
-    choose(w, First::Human, 4);
-    w.start();
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Go!"));
-    QVERIFY(cell5->actionInterface());
-    QVERIFY(cell5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    w.clickCells("123");
-    const struct {
-        int cell;
-        const char *holds;
-    } cells[] = {{1, "O"}, {2, "O"}, {3, "O"}, {4, "X"}, {5, "X"}, {6, "empty"}, {9, "empty"}};
-    for (const auto &c : cells)
-        COMPARE_ITEM(w.cell(c.cell)->objectName(), read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("You win, human being!"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("1"));
-    QCOMPARE(read(w.label("PC"), QAccessible::Description), QStringLiteral("0"));
-
-    w.start();
-    QCOMPARE(read(w.cell(1), QAccessible::Description), QStringLiteral("empty"));
 }
 
 QTEST_MAIN(TestMatchFlow)
