@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -49,6 +50,9 @@ private slots:
     void captionsFit();
     void frameCaptionsBreakTheLine();
     void rendering();
+    void picturesInCells_data();
+    void picturesInCells();
+    void countersDrawnAtTheTop();
     void cellCursor();
     void lockedCaptionsStayReadable();
 };
@@ -356,6 +360,13 @@ void TestMainLayout::frameCaptionsBreakTheLine()
         for (int x = 12; x < captionEnd - 2; ++x)
             through += img.pixel(x, line) == white ? 1 : 0;
         QVERIFY2(through == 0, qPrintable(QStringLiteral("%1: %2 pixels of the line under the caption").arg(name).arg(through)));
+        // The caption itself in the window text, not in the greyed colour:
+        // frames are never locked.
+        int text = 0;
+        for (int y = 0; y < QFontMetrics(frame->font()).height(); ++y)
+            for (int x = 8; x < captionEnd; ++x)
+                text += img.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        QVERIFY2(text >= 10, qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
     }
 }
 
@@ -393,6 +404,62 @@ void TestMainLayout::rendering()
     // light grey, so nothing below it (no stored picture) can show.
     for (int x = 0; x < 271; ++x)
         QCOMPARE(shot.pixel(x, 286), qRgb(192, 192, 192));
+}
+
+void TestMainLayout::picturesInCells_data()
+{
+    // A cell shows its picture at the top-left of its inner area, cut off
+    // at the inner area's right and bottom, inside the black border.
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("the human's O") << 1 << int(assets::Picture::O);
+    QTest::newRow("the computer's X") << 5 << int(assets::Picture::X);
+}
+
+void TestMainLayout::picturesInCells()
+{
+    QFETCH(int, cell);
+    QFETCH(int, picture);
+    Window w;
+    w.random->script = "5";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.start();
+    w.clickCell(1);
+
+    QImage expected(33, 33, QImage::Format_RGB32);
+    expected.fill(QColor(0, 0, 0));
+    {
+        QPainter p(&expected);
+        const QRect inner(1, 1, 31, 31);
+        p.fillRect(inner, QColor(128, 128, 128));
+        p.setClipRect(inner);
+        p.drawImage(inner.topLeft(), assets::image(assets::Picture(picture)));
+    }
+    QCOMPARE(w.cell(cell)->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestMainLayout::countersDrawnAtTheTop()
+{
+    // Each count stands centred at the top of its black box, as text set
+    // there in the label's font and colour.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    for (const char *name : {"PU", "PC", "PP"}) {
+        QLabel *counter = w.label(name);
+        const QRect inner = counter->contentsRect();
+        QImage expected(inner.size(), QImage::Format_RGB32);
+        expected.fill(QColor(0, 0, 0));
+        {
+            QPainter p(&expected);
+            p.setFont(counter->font());
+            p.setPen(counter->palette().color(QPalette::WindowText));
+            p.drawText(expected.rect(), Qt::AlignHCenter | Qt::AlignTop, counter->text());
+        }
+        const QImage shown = counter->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(inner);
+        QVERIFY2(shown == expected, name);
+    }
 }
 
 void TestMainLayout::cellCursor()

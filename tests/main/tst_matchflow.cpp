@@ -472,15 +472,20 @@ void TestMatchFlow::okEndsWhateverIsQueued_data()
 {
     QTest::addColumn<QString>("command");  // the Game menu item
     QTest::addColumn<bool>("commandFirst");
+    QTest::addColumn<bool>("fromMenu");    // the command by its key in the open menu
     QTest::addColumn<int>("dialogs");      // how many windows the command may open
 
     // OK's click and the command from the open menu in one turn.
-    QTest::newRow("Help queued behind OK") << "Aiuto" << false << 0;
-    QTest::newRow("About queued behind OK") << "Info" << false << 0;
+    QTest::newRow("Help queued behind OK") << "Aiuto" << false << true << 0;
+    QTest::newRow("About queued behind OK") << "Info" << false << true << 0;
+    // The command's window opens in OK's turn, after the main window has
+    // closed: it must not open, nor keep the program running.
+    QTest::newRow("Help right behind OK") << "Aiuto" << false << false << 0;
+    QTest::newRow("About right behind OK") << "Info" << false << false << 0;
     // OK pressed the animated way (as by its access key), then the command
     // before the click lands: the click comes while the command's window is up.
-    QTest::newRow("OK lands in Help") << "Aiuto" << true << 1;
-    QTest::newRow("OK lands in About") << "Info" << true << 1;
+    QTest::newRow("OK lands in Help") << "Aiuto" << true << false << 1;
+    QTest::newRow("OK lands in About") << "Info" << true << false << 1;
 }
 
 // Once OK has closed the main window the run ends, and no other window
@@ -490,24 +495,28 @@ void TestMatchFlow::okEndsWhateverIsQueued()
 {
     QFETCH(QString, command);
     QFETCH(bool, commandFirst);
+    QFETCH(bool, fromMenu);
     QFETCH(int, dialogs);
 
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
     QWidget *menu = nullptr;
-    if (!commandFirst) {
+    if (fromMenu) {
         QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         menu = QApplication::activePopupWidget();
     }
     // Closes the command's window once the main window is gone, as a user
-    // left with it would.
+    // left with it would; the run should have ended before that.
+    int leftOpen = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && !w.main.isVisible())
+        if (modal && !w.main.isVisible()) {
+            ++leftOpen;
             modal->close();
+        }
     });
     closer.start(10);
     const DialogsShown shown;
@@ -517,13 +526,17 @@ void TestMatchFlow::okEndsWhateverIsQueued()
         if (commandFirst) {
             w.button("btnOK")->animateClick();
             item->trigger();  // returns when its window has closed
-        } else {
+        } else if (fromMenu) {
             w.click(w.button("btnOK"));
             QTest::keyClick(menu, item->text().at(1).toLatin1());
+        } else {
+            w.click(w.button("btnOK"));
+            item->trigger();
         }
     });
     QCOMPARE(status, 0);
     QCOMPARE(shown.count, dialogs);
+    QCOMPARE(leftOpen, 0);
     QVERIFY(!w.main.isVisible());
 }
 
