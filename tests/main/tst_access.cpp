@@ -10,6 +10,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <utility>
+
 using testwindow::Window;
 
 namespace {
