@@ -5,6 +5,7 @@
 #include "ui/main/tttmain.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -35,6 +36,13 @@ int main(int, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The style keeps its drawn button images in the application's pixmap
+    // cache, keyed by the palette's serial number. The help and about windows
+    // get fresh palettes at every opening, so their images are never drawn
+    // again: the cache fills to its 10 MiB limit, and what it keeps of the
+    // images it evicts still grows by about 1 KiB an opening. Nothing in
+    // these windows is slow to draw, so the program caches no pixmaps.
+    QPixmapCache::setCacheLimit(0);
     qInstallMessageHandler(nullptr);
     // The window is laid out for this style, whatever the desktop asks for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

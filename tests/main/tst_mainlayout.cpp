@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "assets/pictures.h"
+#include "ui/main/picturebox.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -42,11 +44,15 @@ private slots:
     void optionGroups();
     void optionHitArea_data();
     void optionHitArea();
+    void tabOrder_data();
     void tabOrder();
     void menu();
     void captionsFit();
     void frameCaptionsBreakTheLine();
     void rendering();
+    void picturesInCells_data();
+    void picturesInCells();
+    void countersDrawnAtTheTop();
     void cellCursor();
     void lockedCaptionsStayReadable();
 };
@@ -247,22 +253,43 @@ void TestMainLayout::optionHitArea()
     QVERIFY(b->isChecked());
 }
 
+void TestMainLayout::tabOrder_data()
+{
+    // Within each option group the checked button stands for the group, as
+    // option groups do, whichever it is; during a match the cells come
+    // first and the locked options drop out.
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("match");
+    QTest::addColumn<QStringList>("order");
+    const QStringList cells{"T(1)", "T(2)", "T(3)", "T(4)", "T(5)", "T(6)", "T(7)", "T(8)", "T(9)"};
+    for (int level = 1; level <= 4; ++level) {
+        const QString brain = QStringLiteral("Brain(%1)").arg(level);
+        QTest::addRow("between matches, level %d", level)
+            << brain << false << QStringList{"Primo(2)", brain, "btnInizio", "btnOK", "Primo(2)"};
+    }
+    QTest::newRow("turn Computer") << "Primo(1)" << false
+                                   << QStringList{"Primo(1)", "Brain(1)", "btnInizio", "btnOK", "Primo(1)"};
+    QTest::newRow("during a match") << "Brain(3)" << true << QStringList{"btnInizio", "btnOK"} + cells + QStringList{"btnInizio"};
+}
+
 void TestMainLayout::tabOrder()
 {
+    QFETCH(QString, checked);
+    QFETCH(bool, match);
+    QFETCH(QStringList, order);
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
-    // Only the option and command buttons take the focus; within each
-    // group the checked button stands for it, as option groups do.
-    w.button("Primo(2)")->setFocus();
-    QStringList order;
-    for (int i = 0; i < 6; ++i) {
-        order << QApplication::focusWidget()->objectName();
+    w.click(w.button(qPrintable(checked)));
+    if (match)
+        w.start();
+    w.control(qPrintable(order.first()))->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        seen << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"Primo(2)", "Brain(1)", "btnInizio", "btnOK", "Primo(2)", "Brain(1)"}));
-    for (int i = 1; i <= 9; ++i)
-        QCOMPARE(w.cell(i)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(seen, order);
 }
 
 void TestMainLayout::menu()
@@ -333,6 +360,13 @@ void TestMainLayout::frameCaptionsBreakTheLine()
         for (int x = 12; x < captionEnd - 2; ++x)
             through += img.pixel(x, line) == white ? 1 : 0;
         QVERIFY2(through == 0, qPrintable(QStringLiteral("%1: %2 pixels of the line under the caption").arg(name).arg(through)));
+        // The caption itself in the window text, not in the greyed colour:
+        // frames are never locked.
+        int text = 0;
+        for (int y = 0; y < QFontMetrics(frame->font()).height(); ++y)
+            for (int x = 8; x < captionEnd; ++x)
+                text += img.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        QVERIFY2(text >= 10, qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
     }
 }
 
@@ -370,6 +404,62 @@ void TestMainLayout::rendering()
     // light grey, so nothing below it (no stored picture) can show.
     for (int x = 0; x < 271; ++x)
         QCOMPARE(shot.pixel(x, 286), qRgb(192, 192, 192));
+}
+
+void TestMainLayout::picturesInCells_data()
+{
+    // A cell shows its picture at the top-left of its inner area, cut off
+    // at the inner area's right and bottom, inside the black border.
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("the human's O") << 1 << int(assets::Picture::O);
+    QTest::newRow("the computer's X") << 5 << int(assets::Picture::X);
+}
+
+void TestMainLayout::picturesInCells()
+{
+    QFETCH(int, cell);
+    QFETCH(int, picture);
+    Window w;
+    w.random->script = "5";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.start();
+    w.clickCell(1);
+
+    QImage expected(33, 33, QImage::Format_RGB32);
+    expected.fill(QColor(0, 0, 0));
+    {
+        QPainter p(&expected);
+        const QRect inner(1, 1, 31, 31);
+        p.fillRect(inner, QColor(128, 128, 128));
+        p.setClipRect(inner);
+        p.drawImage(inner.topLeft(), assets::image(assets::Picture(picture)));
+    }
+    QCOMPARE(w.cell(cell)->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestMainLayout::countersDrawnAtTheTop()
+{
+    // Each count stands centred at the top of its black box, as text set
+    // there in the label's font and colour.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    for (const char *name : {"PU", "PC", "PP"}) {
+        QLabel *counter = w.label(name);
+        const QRect inner = counter->contentsRect();
+        QImage expected(inner.size(), QImage::Format_RGB32);
+        expected.fill(QColor(0, 0, 0));
+        {
+            QPainter p(&expected);
+            p.setFont(counter->font());
+            p.setPen(counter->palette().color(QPalette::WindowText));
+            p.drawText(expected.rect(), Qt::AlignHCenter | Qt::AlignTop, counter->text());
+        }
+        const QImage shown = counter->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(inner);
+        QVERIFY2(shown == expected, name);
+    }
 }
 
 void TestMainLayout::cellCursor()

@@ -3,7 +3,6 @@
 // counter and pictures, and the states of the controls in between.
 #include "window_fixture.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QRadioButton>
 #include <QScreen>
@@ -76,7 +75,6 @@ private slots:
     void okEndsWhateverIsQueued_data();
     void okEndsWhateverIsQueued();
     void counterStopsAtItsLimit();
-    void screenReaderView();
 };
 
 void TestMatchFlow::matches_data()
@@ -474,15 +472,20 @@ void TestMatchFlow::okEndsWhateverIsQueued_data()
 {
     QTest::addColumn<QString>("command");  // the Game menu item
     QTest::addColumn<bool>("commandFirst");
+    QTest::addColumn<bool>("fromMenu");    // the command by its key in the open menu
     QTest::addColumn<int>("dialogs");      // how many windows the command may open
 
     // OK's click and the command from the open menu in one turn.
-    QTest::newRow("Help queued behind OK") << "Aiuto" << false << 0;
-    QTest::newRow("About queued behind OK") << "Info" << false << 0;
+    QTest::newRow("Help queued behind OK") << "Aiuto" << false << true << 0;
+    QTest::newRow("About queued behind OK") << "Info" << false << true << 0;
+    // The command's window opens in OK's turn, after the main window has
+    // closed: it must not open, nor keep the program running.
+    QTest::newRow("Help right behind OK") << "Aiuto" << false << false << 0;
+    QTest::newRow("About right behind OK") << "Info" << false << false << 0;
     // OK pressed the animated way (as by its access key), then the command
     // before the click lands: the click comes while the command's window is up.
-    QTest::newRow("OK lands in Help") << "Aiuto" << true << 1;
-    QTest::newRow("OK lands in About") << "Info" << true << 1;
+    QTest::newRow("OK lands in Help") << "Aiuto" << true << false << 1;
+    QTest::newRow("OK lands in About") << "Info" << true << false << 1;
 }
 
 // Once OK has closed the main window the run ends, and no other window
@@ -492,24 +495,28 @@ void TestMatchFlow::okEndsWhateverIsQueued()
 {
     QFETCH(QString, command);
     QFETCH(bool, commandFirst);
+    QFETCH(bool, fromMenu);
     QFETCH(int, dialogs);
 
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
     QWidget *menu = nullptr;
-    if (!commandFirst) {
+    if (fromMenu) {
         QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         menu = QApplication::activePopupWidget();
     }
     // Closes the command's window once the main window is gone, as a user
-    // left with it would.
+    // left with it would; the run should have ended before that.
+    int leftOpen = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && !w.main.isVisible())
+        if (modal && !w.main.isVisible()) {
+            ++leftOpen;
             modal->close();
+        }
     });
     closer.start(10);
     const DialogsShown shown;
@@ -519,13 +526,17 @@ void TestMatchFlow::okEndsWhateverIsQueued()
         if (commandFirst) {
             w.button("btnOK")->animateClick();
             item->trigger();  // returns when its window has closed
-        } else {
+        } else if (fromMenu) {
             w.click(w.button("btnOK"));
             QTest::keyClick(menu, item->text().at(1).toLatin1());
+        } else {
+            w.click(w.button("btnOK"));
+            item->trigger();
         }
     });
     QCOMPARE(status, 0);
     QCOMPARE(shown.count, dialogs);
+    QCOMPARE(leftOpen, 0);
     QVERIFY(!w.main.isVisible());
 }
 
@@ -545,51 +556,6 @@ void TestMatchFlow::counterStopsAtItsLimit()
     QCOMPARE(w.main.humanWins(), std::int16_t(32767));
     QCOMPARE(w.label("PU")->text(), QStringLiteral("32767"));
     QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("You win, human being!"));
-}
-
-void TestMatchFlow::screenReaderView()
-{
-    // What a screen reader reads: every control has a name, and the cells,
-    // the message and the counters tell their state as they change.
-    Window w;
-    auto read = [](QWidget *widget, QAccessible::Text t) {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
-        return a ? a->text(t) : QStringLiteral("<none>");
-    };
-    const QList<QWidget *> all = w.main.centralWidget()->findChildren<QWidget *>();
-    QCOMPARE(all.size(), 28);
-    for (QWidget *control : all)
-        QVERIFY2(!read(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-
-    QCOMPARE(read(w.cell(5), QAccessible::Name), QStringLiteral("Cell 5"));
-    // A cell is a button, with a press action while the match runs.
-    QAccessibleInterface *cell5 = QAccessible::queryAccessibleInterface(w.cell(5));
-    QCOMPARE(cell5->role(), QAccessible::Button);
-    QCOMPARE(read(w.cell(5), QAccessible::Description), QStringLiteral("empty"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Name), QStringLiteral("Human"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("0"));
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Match!"));
-    QCOMPARE(read(w.button("Primo(1)"), QAccessible::Name), QStringLiteral("Computer"));
-
-    w.random->script = "45";
-    choose(w, First::Human, 4);
-    w.start();
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("Go!"));
-    QVERIFY(cell5->actionInterface());
-    QVERIFY(cell5->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    w.clickCells("123");
-    const struct {
-        int cell;
-        const char *holds;
-    } cells[] = {{1, "O"}, {2, "O"}, {3, "O"}, {4, "X"}, {5, "X"}, {6, "empty"}, {9, "empty"}};
-    for (const auto &c : cells)
-        COMPARE_ITEM(w.cell(c.cell)->objectName(), read(w.cell(c.cell), QAccessible::Description), QString::fromLatin1(c.holds));
-    QCOMPARE(read(w.label("Messaggio"), QAccessible::Description), QStringLiteral("You win, human being!"));
-    QCOMPARE(read(w.label("PU"), QAccessible::Description), QStringLiteral("1"));
-    QCOMPARE(read(w.label("PC"), QAccessible::Description), QStringLiteral("0"));
-
-    w.start();
-    QCOMPARE(read(w.cell(1), QAccessible::Description), QStringLiteral("empty"));
 }
 
 QTEST_MAIN(TestMatchFlow)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +45,8 @@ class TestOpenClose : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program caches no pixmaps (set at its start-up).
+    void initTestCase() { QPixmapCache::setCacheLimit(0); }
     void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
     void thousandOpenings_data();
     void thousandOpenings();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStyle>
 #include <QTest>
 
@@ -20,8 +21,10 @@ constexpr QColor Grey = ui::colours::DarkGrey;
 
 QPalette scheme(const QColor &windowText)
 {
+    // A scheme's text roles go together, as in a dark desktop theme.
     QPalette palette = QApplication::style()->standardPalette();
-    palette.setColor(QPalette::WindowText, windowText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, windowText);
     return palette;
 }
 
@@ -95,6 +98,15 @@ private slots:
                 QVERIFY2(ui::relativeLuminance(c) <= ui::relativeLuminance(LightGrey), qPrintable(c.name()));
             }
         QVERIFY(textPixels > 20);
+        // The menu bar's "Game" on the same light grey: its darkest pixels
+        // stand out from it.
+        const QImage bar = main.menuBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QColor darkest = LightGrey;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int x = 0; x < bar.width(); ++x)
+                if (ui::relativeLuminance(bar.pixelColor(x, y)) < ui::relativeLuminance(darkest))
+                    darkest = bar.pixelColor(x, y);
+        QVERIFY2(ui::contrastRatio(darkest, LightGrey) >= 4.5, qPrintable(darkest.name()));
 
         JTInfo about;
         for (const char *name : {"Titolo2", "Titolo3"})

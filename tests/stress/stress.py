@@ -127,14 +127,21 @@ def read_xpm(path):
     return [[colours[row[x * cpp:(x + 1) * cpp]] for x in range(width)] for row in rows]
 
 
-def cell_image(picture):
+def cell_image(picture, focused=False):
     """The 31 x 31 inner area of a cell showing the picture on its grey ground,
-    as the screen's bytes (B, G, R, 0)."""
+    as the screen's bytes (B, G, R, 0); focused, with the focus ring that
+    the keyboard's focus draws: white 2, black 3 pixels inside the cell."""
+    def on_ring(x, y, inset):  # cell coordinates, 0..32
+        return min(x, y) == inset and max(x, y) <= 32 - inset or max(x, y) == 32 - inset and min(x, y) >= inset
     out = bytearray()
     for y in range(31):
         for x in range(31):
             rgb = picture[y][x] if picture else None
             r, g, b = rgb if rgb else (128, 128, 128)
+            if focused and on_ring(x + 1, y + 1, 2):
+                r, g, b = 255, 255, 255
+            elif focused and on_ring(x + 1, y + 1, 3):
+                r, g, b = 0, 0, 0
             out += bytes((b, g, r, 0))
     return bytes(out)
 
@@ -145,7 +152,7 @@ def cell_pictures(folder):
     pictures = {'.': None, 'X': x, 'Vc': vc}
     for name, file in (('O', 'o.xpm'), ('Fel', 'fel.xpm'), ('Inf', 'inf.xpm')):
         pictures[name] = read_xpm(os.path.join(folder, file))
-    return {cell_image(p): name for name, p in pictures.items()}
+    return {cell_image(p, focused): name for name, p in pictures.items() for focused in (False, True)}
 
 
 MARK_OF = {'.': '.', 'X': 'X', 'Vc': 'X', 'O': 'O', 'Fel': 'O', 'Inf': 'O'}

@@ -110,6 +110,7 @@ JTInfo::JTInfo(QWidget *parent)
     JTIcona->setPixmap(JTIcona1);
     JTIcona->setCursor(Qt::ArrowCursor);
     JTIcona->setFocusPolicy(Qt::StrongFocus);
+    JTIcona->setAccessibleName(QStringLiteral("Check-mark icon"));
     JTIcona->installEventFilter(this);
 
     btn_OK = place(new CommandButton(QStringLiteral("&OK"), this), OkRect);

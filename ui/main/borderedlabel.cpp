@@ -11,13 +11,19 @@ BorderedLabel::BorderedLabel(const QString &text, QWidget *parent)
     , border_(palette().color(QPalette::Active, QPalette::WindowText))
 {
     setContentsMargins(1, 1, 1, 1);
-    setAccessibleDescription(text);
+    setAccessibleName(text);
 }
 
 void BorderedLabel::setCaption(const QString &text)
 {
     setText(text);
-    setAccessibleDescription(text);
+    setAccessibleName(meaning_.isEmpty() ? text : meaning_ + QLatin1Char(' ') + text);
+}
+
+void BorderedLabel::setMeaning(const QString &meaning)
+{
+    meaning_ = meaning;
+    setCaption(text());
 }
 
 void BorderedLabel::setTextColor(const QColor &color)

@@ -12,8 +12,11 @@ class BorderedLabel : public QLabel {
 public:
     explicit BorderedLabel(const QString &text, QWidget *parent = nullptr);
 
-    // Shows `text` and tells it to screen readers as the label's state.
+    // Shows `text`; screen readers read the label's meaning, if it has
+    // one, and then the text.
     void setCaption(const QString &text);
+    // What the label's text counts ("Computer"), read before it.
+    void setMeaning(const QString &meaning);
 
     // Text colour; the border keeps the window-text colour.
     void setTextColor(const QColor &color);
@@ -23,6 +26,7 @@ protected:
 
 private:
     QColor border_;
+    QString meaning_;
 };
 
 }  // namespace ui

@@ -18,20 +18,10 @@ using game::Mark;
 
 void TttMain::Load()
 {
-    for (Cell i = 1; i <= game::CellCount; ++i) {
+    for (Cell i = 1; i <= game::CellCount; ++i)
         T[i]->clearPicture();
-        describeCell(i);
-    }
     LockBoard();
     ResetScores();
-}
-
-void TttMain::describeCell(Cell cell)
-{
-    const Mark m = Board[cell];
-    T[cell]->setAccessibleDescription(m == Mark::X   ? QStringLiteral("X")
-                                      : m == Mark::O ? QStringLiteral("O")
-                                                     : QStringLiteral("empty"));
 }
 
 void TttMain::btnInizioClick()
@@ -43,10 +33,12 @@ void TttMain::btnInizioClick()
     ClearBoard();
     Messaggio->setTextColor(colours::Blue);
     Messaggio->setCaption(QStringLiteral("Go!"));
+    news_ << Messaggio->text();
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());
     if (turnGroup_->checkedId() == 1)
         ComputerMove();
+    announceNews();
 }
 
 void TttMain::TClick(Cell index)
@@ -56,6 +48,7 @@ void TttMain::TClick(Cell index)
         MoveDone = 0;
         ComputerMove();
     }
+    announceNews();
 }
 
 void TttMain::btnOKClick()
@@ -68,8 +61,10 @@ void TttMain::btnOKClick()
 
 void TttMain::LockBoard()
 {
-    for (Cell i = 1; i <= game::CellCount; ++i)
+    for (Cell i = 1; i <= game::CellCount; ++i) {
+        focusStartInsteadOf(T[i]);
         T[i]->setEnabled(false);
+    }
 }
 
 void TttMain::UnlockBoard()
@@ -80,7 +75,9 @@ void TttMain::UnlockBoard()
 
 void TttMain::LockTurnChoice()
 {
+    focusStartInsteadOf(Primo[1]);
     Primo[1]->setEnabled(false);
+    focusStartInsteadOf(Primo[2]);
     Primo[2]->setEnabled(false);
 }
 
@@ -92,8 +89,10 @@ void TttMain::UnlockTurnChoice()
 
 void TttMain::LockLevelChoice()
 {
-    for (int i = 1; i <= game::LevelCount; ++i)
+    for (int i = 1; i <= game::LevelCount; ++i) {
+        focusStartInsteadOf(Brain[i]);
         Brain[i]->setEnabled(false);
+    }
 }
 
 void TttMain::UnlockLevelChoice()
@@ -107,7 +106,6 @@ void TttMain::ClearBoard()
     for (Cell i = 1; i <= game::CellCount; ++i) {
         Board[i] = Mark::Empty;
         T[i]->clearPicture();
-        describeCell(i);
     }
 }
 
@@ -128,8 +126,7 @@ void TttMain::HumanMove(Cell cell)
     }
     MoveDone = 1;
     Board[cell] = Mark::O;
-    T[cell]->setPicture(assets::pixmap(assets::Picture::O));
-    describeCell(cell);
+    T[cell]->setPicture(assets::pixmap(assets::Picture::O), QStringLiteral("O"));
     CheckEnd();
 }
 
@@ -141,8 +138,8 @@ void TttMain::ComputerMove()
     if (cell == 0)
         cell = game::PickRandomEmptyCell(Board, *random_);
     Board[cell] = Mark::X;
-    T[cell]->setPicture(assets::pixmap(assets::Picture::X));
-    describeCell(cell);
+    T[cell]->setPicture(assets::pixmap(assets::Picture::X), QStringLiteral("X"));
+    news_ << QStringLiteral("The computer takes cell %1.").arg(cell);
     CheckEnd();
 }
 

@@ -6,25 +6,19 @@
 
 namespace ui {
 
-PictureBox::PictureBox(Border border, const QColor &ground, QWidget *parent)
+PictureBox::PictureBox(const QColor &ground, const QPixmap &picture, QWidget *parent)
     : QWidget(parent)
-    , border_(border)
     , ground_(ground)
+    , picture_(picture)
 {
     if (ground_.isValid())
         setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
-{
-    picture_ = picture;
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    paintPictureBox(this, border_, ground_, picture_);
+    paintPictureBox(this, Border::None, ground_, picture_);
 }
 
 void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &ground, const QPixmap &picture)

@@ -1,7 +1,7 @@
-// A picture box: shows one picture (or none) at its own size at the
-// top-left of its inner area, optionally on a ground colour of its own and
-// inside a one-pixel border. Pictures are never smoothed, so an enlarged
-// screen shows them pixel for pixel, and never greyed when disabled.
+// A picture box without a border: shows one fixed picture at its own size
+// at its top-left, optionally on a ground colour of its own. Pictures are
+// never smoothed, so an enlarged screen shows them pixel for pixel, and
+// never greyed when disabled.
 #pragma once
 
 #include <QColor>
@@ -14,14 +14,12 @@ class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
+    // The border of a painted face: picture boxes have none, cells one line.
     enum class Border { None, Single };
 
     // An invalid `ground` lets the parent's ground show through.
-    explicit PictureBox(Border border, const QColor &ground, QWidget *parent = nullptr);
+    PictureBox(const QColor &ground, const QPixmap &picture, QWidget *parent = nullptr);
 
-    // Shows `picture`; a null pixmap shows the ground alone.
-    void setPicture(const QPixmap &picture);
-    void clearPicture() { setPicture({}); }
     const QPixmap &picture() const { return picture_; }
     QColor ground() const { return ground_; }
 
@@ -29,13 +27,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
-    Border border_;
     QColor ground_;
+    QPixmap picture_;
 };
 
-// Paints a picture box's face on `widget`: `ground` (if valid) inside the
-// optional border, `picture` at the inner top-left, cut off at the inner
+// Paints a picture box's face on `widget` (a picture box, or a cell):
+// `ground` (if valid) inside the optional border, `picture` at the inner top-left, cut off at the inner
 // area, and the border in the window-text colour.
 void paintPictureBox(QWidget *widget, PictureBox::Border border, const QColor &ground, const QPixmap &picture);
 

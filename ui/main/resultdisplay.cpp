@@ -52,6 +52,7 @@ void TttMain::ShowResult(const game::Line &WinLine)
             continue;
         Messaggio->setTextColor(r.color);
         Messaggio->setCaption(QString::fromLatin1(r.text));
+        news_ << Messaggio->text();
         UnlockTurnChoice();
         UnlockLevelChoice();
         LockBoard();
@@ -69,21 +70,21 @@ void TttMain::ShowComputerLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::X && onLine(i, first, second, third))
-            T[i]->setPicture(assets::pixmap(assets::Picture::Vc));
+            T[i]->setPicture(assets::pixmap(assets::Picture::Vc), QStringLiteral("winning X"));
 }
 
 void TttMain::ShowHumanLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O && onLine(i, first, second, third))
-            T[i]->setPicture(assets::pixmap(assets::Picture::Fel));
+            T[i]->setPicture(assets::pixmap(assets::Picture::Fel), QStringLiteral("winning O"));
 }
 
 void TttMain::ShowBeatenMarks()
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O)
-            T[i]->setPicture(assets::pixmap(assets::Picture::Inf));
+            T[i]->setPicture(assets::pixmap(assets::Picture::Inf), QStringLiteral("beaten O"));
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // Building the main window: its controls, its menu and its connections.
 #include "tttmain.h"
 
+#include "announcer.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "borderedlabel.h"
@@ -8,6 +9,7 @@
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
+#include "screenreadertree.h"
 #include "ui/colours.h"
 #include "ui/commandbutton.h"
 #include "ui/readabletext.h"
@@ -18,14 +20,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPixmapCache>
 #include <QPushButton>
 
 namespace ui {
 
 namespace {
 
-// The window and its controls in twips, row by row as they are built.
+// The window and its controls in twips, row by row as the window's layout
+// lists them (they are built in stacking order, see createControls()).
 constexpr Place WindowPlace{"TttMain", 2745, 1800, 4065, 4305};
 constexpr std::array<Place, game::CellCount + 1> CellPlace{{
     {},
@@ -58,9 +60,11 @@ constexpr Place btnInizioPlace{"btnInizio", 2400, 3300, 1455, 315};
 constexpr Place btnOKPlace{"btnOK", 2400, 3780, 1455, 315};
 constexpr Place Picture1Place{"Picture1", 1740, 3540, 480, 480};
 
-BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text)
+// A counter, read by screen readers with the caption beside it.
+BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text, const QLabel *caption)
 {
     auto *label = place(new BorderedLabel(QStringLiteral("0"), parent), row);
+    label->setMeaning(caption->text());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
@@ -70,10 +74,12 @@ BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &tex
     return label;
 }
 
+// A counter's caption: its counter reads it out, so screen readers skip it.
 QLabel *captionLabel(QWidget *parent, const QString &text, const Place &row)
 {
     auto *label = place(new QLabel(text, parent), row);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    keepOutOfAccessibleTree(label);
     return label;
 }
 
@@ -97,13 +103,6 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, colours::DarkGrey);
     setPalette(pal);
-    // The style keeps its drawn button images in the application's pixmap
-    // cache, keyed by the palette's serial number. The help and about windows
-    // get fresh palettes at every opening, so their images are never drawn
-    // again: the cache fills to its 10 MiB limit, and what it keeps of the
-    // images it evicts still grows by about 1 KiB an opening. Nothing in
-    // these windows is slow to draw, so the program caches no pixmaps.
-    QPixmapCache::setCacheLimit(0);
 
     createControls();
     createMenus();
@@ -133,7 +132,11 @@ void TttMain::createControls()
     area->setObjectName(QStringLiteral("insideArea"));
     area->setFixedSize(WindowPlace.pixels().size());
     area->setAutoFillBackground(true);
+    hideMarkedChildren(area);
     setCentralWidget(area);
+
+    // Paints nothing; at the bottom of the stack, under everything else.
+    announcer_ = new Announcer(area);
 
     // Built bottom of the stack first: a later sibling covers an earlier
     // one where they overlap (cells by one pixel, Picture1 under IC).
@@ -141,30 +144,23 @@ void TttMain::createControls()
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Messaggio->setFont(assets::msSansSerif(9.75));
     Messaggio->setTextColor(colours::Blue);
-    Messaggio->setAccessibleName(QStringLiteral("Message"));
 
     Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place);
     Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place);
     Label3 = captionLabel(area, QStringLiteral("Parity"), Label3Place);
-    PC = counterLabel(area, PCPlace, colours::DarkRed);
-    PU = counterLabel(area, PUPlace, colours::Cyan);
-    PP = counterLabel(area, PPPlace, colours::Green);
-    // A counter is read out under its caption's name.
-    PC->setAccessibleName(Label1->text());
-    PU->setAccessibleName(Label2->text());
-    PP->setAccessibleName(Label3->text());
+    PC = counterLabel(area, PCPlace, colours::DarkRed, Label1);
+    PU = counterLabel(area, PUPlace, colours::Cyan, Label2);
+    PP = counterLabel(area, PPPlace, colours::Green, Label3);
 
     const QCursor cursor = assets::cellCursor();
     for (game::Cell i = 1; i <= game::CellCount; ++i) {
-        T[i] = place(new PictureCell(area), CellPlace[i]);
+        T[i] = place(new PictureCell(i, area), CellPlace[i]);
         T[i]->setCursor(cursor);
-        T[i]->setAccessibleName(QStringLiteral("Cell %1").arg(i));
     }
 
-    // Decoration that the level frame covers: never seen.
-    Picture1 = place(new PictureBox(PictureBox::Border::None, colours::Yellow, area), Picture1Place);
-    Picture1->setPicture(assets::pixmap(assets::Picture::Picture1));
-    Picture1->setAccessibleName(QStringLiteral("Board picture"));
+    // Decoration that the level frame covers: never seen, nor read.
+    Picture1 = place(new PictureBox(colours::Yellow, assets::pixmap(assets::Picture::Picture1), area), Picture1Place);
+    keepOutOfAccessibleTree(Picture1);
 
     Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace);
     Primo[2] = place(new OptionButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2]);
@@ -184,13 +180,14 @@ void TttMain::createControls()
         levelGroup_->addButton(Brain[i], i);
     }
     Brain[1]->setChecked(true);
-    Picture2 = place(new PictureBox(PictureBox::Border::None, QColor(), IC), Picture2Place);
-    Picture2->setPicture(assets::pixmap(assets::Picture::BoardIcon));
+    Picture2 = place(new PictureBox(QColor(), assets::pixmap(assets::Picture::BoardIcon), IC), Picture2Place);
     Picture2->setAccessibleName(QStringLiteral("Board picture"));
 
     btnInizio = place(new CommandButton(QStringLiteral("&Start"), area), btnInizioPlace);
     btnOK = place(new CommandButton(QStringLiteral("&OK"), area), btnOKPlace);
 
+    // Built in stacking order, the focus chain already begins with the cells
+    // T(1)..T(9); the option groups and the buttons follow.
     setTabOrder(Primo[2], Primo[1]);
     setTabOrder(Primo[1], Brain[1]);
     for (int i = 1; i < game::LevelCount; ++i)

@@ -6,13 +6,17 @@
 
 #include "game/board.h"
 #include "game/opponent.h"
-#include "game/random_source.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+namespace game {
+class RandomSource;
+}
 
 class QAction;
 class QButtonGroup;
@@ -23,6 +27,7 @@ class QRadioButton;
 
 namespace ui {
 
+class Announcer;
 class BorderedLabel;
 class ClassicFrame;
 class PictureBox;
@@ -46,10 +51,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Digits 1..9 press the cells; the arrow keys move the focus among
+    // them (keyboardplay.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Building the window, control by control in its layout table's order
-    // (tttmain.cpp).
+    // Building the window: the controls from the bottom of the stacking
+    // order up, then the menu, then the connections (tttmain.cpp).
     void createControls();
     void createMenus();
     void createConnections();
@@ -78,8 +86,14 @@ private:
     void HumanMove(game::Cell cell);
     void ComputerMove();
     void CheckEnd();
-    // Tells screen readers what cell `cell` holds.
-    void describeCell(game::Cell cell);
+
+    // Keyboard play and the news for screen readers (keyboardplay.cpp).
+    // Called before `control` is locked: if it has the focus, Start takes
+    // it, rather than the next controls of the chain one by one as each is
+    // locked in turn.
+    void focusStartInsteadOf(QWidget *control);
+    // Speaks what one user action brought, gathered in `news_`.
+    void announceNews();
 
     // The result display (resultdisplay.cpp).
     void ShowResult(const game::Line &WinLine);
@@ -98,6 +112,7 @@ private:
     std::int16_t Draws = 0;
 
     std::unique_ptr<game::RandomSource> random_;
+    QStringList news_;
 
     // Controls, arrays indexed from 1 as the window numbers them.
     std::array<PictureCell *, game::CellCount + 1> T{};
@@ -118,6 +133,7 @@ private:
     QPushButton *btnOK = nullptr;
     QButtonGroup *turnGroup_ = nullptr;
     QButtonGroup *levelGroup_ = nullptr;
+    Announcer *announcer_ = nullptr;
 
     QMenu *Gioco = nullptr;
     QAction *Aiuto = nullptr;

@@ -1,0 +1,337 @@
+// The game without a mouse and without sight: whole matches from the
+// keyboard, what screen readers read of the window, and the news they
+// speak at Start, at the computer's moves and at the result.
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <utility>
+
+using testwindow::Window;
+
+namespace {
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(object);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// Records what screen readers are told while it lives: the notifications
+// that appear (by their text), and the checked state of each control as
+// it takes the focus.
+class Recorder {
+public:
+    Recorder()
+    {
+        current_ = this;
+        // As when a screen reader listens: only then do widgets tell. The
+        // platform's switch is the one way to throw it offscreen.
+        accessibility()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&Recorder::handle);
+    }
+    ~Recorder()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        accessibility()->setActive(false);
+        current_ = nullptr;
+    }
+
+    // The notifications since the last call.
+    QStringList news() { return std::exchange(news_, {}); }
+    QStringList focus;
+
+private:
+    static QPlatformAccessibility *accessibility()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static void handle(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(event->object());
+        if (!current_ || !a)
+            return;
+        if (event->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification)
+            current_->news_ << a->text(QAccessible::Name);
+        if (event->type() == QAccessible::Focus)
+            current_->focus << event->object()->objectName() + (a->state().checked ? " selected" : "");
+    }
+
+    static inline Recorder *current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QStringList news_;
+};
+
+// Every object of the tree below `a`, by object name.
+void walk(QAccessibleInterface *a, QStringList &names, QStringList &unnamed)
+{
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface *child = a->child(i);
+        QVERIFY(child);
+        QCOMPARE(a->indexOfChild(child), i);
+        const QString name = child->object() ? child->object()->objectName() : QString();
+        names << name;
+        if (child->text(QAccessible::Name).isEmpty() && child->role() != QAccessible::Client)
+            unnamed << name;
+        walk(child, names, unnamed);
+    }
+}
+
+} // namespace
+
+class TestAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
+    void keyboardMatch_data();
+    void keyboardMatch();
+    void mousePlayNeverFocusesACell();
+    void cellNames_data();
+    void cellNames();
+    void labelNames();
+    void tree();
+    void announcements();
+    void optionKeysSelectFirst();
+};
+
+void TestAccess::keyboardMatch_data()
+{
+    // Keys after Alt+F (Forward, which never blocks) and Alt+S, with the
+    // focus on Start; the computer answers 5, then 9.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("board");
+    QTest::newRow("digits") << QStringList{"1", "2", "3"} << "OOO/.X./..X";
+    QTest::newRow("keypad digits") << QStringList{"pad1", "pad2", "pad3"} << "OOO/.X./..X";
+    // Tab from Start: OK, then round to T(1); the arrows walk the board and
+    // stop at its edges.
+    QTest::newRow("Tab, arrows, Space")
+        << QStringList{"Tab", "Tab", "Left", "Up", "Space", "Right", "Space", "Down", "Down", "Down", "Left",
+                       "Left", "Up", "Up", "Right", "Right", "Space"}
+        << "OOO/.X./..X";
+    QTest::newRow("Tab, arrows, Enter")
+        << QStringList{"Tab", "Tab", "Return", "Down", "Down", "Return", "Up", "Enter"} << "O../OX./O.X";
+}
+
+void TestAccess::keyboardMatch()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, board);
+    Window w;
+    w.random->script = "59";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QWindow *window = w.main.windowHandle();
+
+    // Before Start the digits press nothing.
+    QTest::keyClick(window, Qt::Key_5);
+    QCOMPARE(w.boardText(), QStringLiteral(".../.../..."));
+
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(w.button("Brain(3)")->isChecked());
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    QCOMPARE(QApplication::focusWidget(), w.button("btnInizio"));
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } known[] = {{"Tab", Qt::Key_Tab, {}},     {"Left", Qt::Key_Left, {}},   {"Right", Qt::Key_Right, {}},
+                 {"Up", Qt::Key_Up, {}},       {"Down", Qt::Key_Down, {}},   {"Space", Qt::Key_Space, {}},
+                 {"Return", Qt::Key_Return, {}}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                 {"1", Qt::Key_1, {}},         {"2", Qt::Key_2, {}},         {"3", Qt::Key_3, {}},
+                 {"pad1", Qt::Key_1, Qt::KeypadModifier}, {"pad2", Qt::Key_2, Qt::KeypadModifier},
+                 {"pad3", Qt::Key_3, Qt::KeypadModifier}};
+    for (const QString &k : keys) {
+        const auto *it = std::find_if(std::begin(known), std::end(known), [&](const auto &n) { return k == QLatin1String(n.name); });
+        QVERIFY2(it != std::end(known), qPrintable(k));
+        QTest::keyClick(window, it->key, it->modifiers);
+    }
+    QCOMPARE(w.boardText(), board);
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("You win, human being!"));
+    QCOMPARE(w.counters(), QStringLiteral("0,1,0"));
+    // The next match is a key away.
+    QCOMPARE(QApplication::focusWidget(), w.button("btnInizio"));
+    QCOMPARE(w.random->overrun, 0);
+}
+
+void TestAccess::mousePlayNeverFocusesACell()
+{
+    // A cell shows a focus ring while the keyboard has put the focus on it;
+    // clicks never give it the focus, so a mouse player sees none.
+    Window w;
+    w.random->script = "59";
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    w.click(w.button("Brain(3)"));
+    w.start();
+    const QImage plain = w.cell(1)->grab().toImage();
+    w.cell(1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(w.cell(1)->grab().toImage() != plain);
+    w.button("btnInizio")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(w.cell(1)->grab().toImage(), plain);
+    for (char c : QByteArray("123")) {
+        w.clickCell(c - '0');
+        QCOMPARE(QApplication::focusWidget(), w.button("btnInizio"));
+    }
+    QCOMPARE(w.boardText(), QStringLiteral("OOO/.X./..X"));
+}
+
+void TestAccess::cellNames_data()
+{
+    // Every picture a cell can show, reached by a real match, and what a
+    // screen reader reads for it.
+    QTest::addColumn<QByteArray>("script");  // the computer's chance moves (Football)
+    QTest::addColumn<QByteArray>("clicks");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<char>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QByteArray("5") << QByteArray("1") << 9 << '.' << "9 empty";
+    QTest::newRow("O") << QByteArray("5") << QByteArray("1") << 1 << 'O' << "1 O";
+    QTest::newRow("X") << QByteArray("5") << QByteArray("1") << 5 << 'X' << "5 X";
+    // O on 1 2 3 against X on 4 5.
+    QTest::newRow("winning O") << QByteArray("45") << QByteArray("123") << 2 << 'F' << "2 winning O";
+    QTest::newRow("O off the winning line") << QByteArray("45") << QByteArray("1236") << 6 << '.' << "6 empty";
+    // X on 1 2 3 against O on 4 5 7.
+    QTest::newRow("winning X") << QByteArray("123") << QByteArray("457") << 3 << 'V' << "3 winning X";
+    QTest::newRow("beaten O") << QByteArray("123") << QByteArray("457") << 7 << 'I' << "7 beaten O";
+}
+
+void TestAccess::cellNames()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, clicks);
+    QFETCH(int, cell);
+    QFETCH(char, picture);
+    QFETCH(QString, name);
+    Window w;
+    QCOMPARE(nameOf(w.cell(cell)), QStringLiteral("%1 empty").arg(cell));
+    w.click(w.button("Brain(4)"));
+    w.random->script = script;
+    w.start();
+    w.clickCells(clicks);
+    QCOMPARE(w.pictureAt(cell), picture);
+    QCOMPARE(nameOf(w.cell(cell)), name);
+    w.start();
+    QCOMPARE(nameOf(w.cell(cell)), QStringLiteral("%1 empty").arg(cell));
+}
+
+void TestAccess::labelNames()
+{
+    // The message is read as shown; each counter with its caption.
+    Window w;
+    const auto names = [&w] {
+        QStringList n;
+        for (const char *label : {"Messaggio", "PU", "PC", "PP"})
+            n << nameOf(w.label(label));
+        return n.join(QLatin1Char('|'));
+    };
+    QCOMPARE(names(), QStringLiteral("Match!|Human 0|Computer 0|Parity 0"));
+    w.click(w.button("Brain(4)"));
+    w.random->script = "123";
+    w.start();
+    QCOMPARE(names(), QStringLiteral("Go!|Human 0|Computer 0|Parity 0"));
+    w.clickCells("457");
+    QCOMPARE(names(), QStringLiteral("I win, the computer!|Human 0|Computer 1|Parity 0"));
+    w.random->script += "45";
+    w.start();
+    w.clickCells("123");
+    QCOMPARE(names(), QStringLiteral("You win, human being!|Human 1|Computer 1|Parity 0"));
+    // O 5 2 6 7 9 against X 1 3 4 8: a full board without a line.
+    w.random->script += "1348";
+    w.start();
+    w.clickCells("52679");
+    QCOMPARE(names(), QStringLiteral("Parity!|Human 1|Computer 1|Parity 1"));
+}
+
+void TestAccess::tree()
+{
+    // What a screen reader walks: every control that can be seen, each with
+    // a name, and none of the pictures nobody sees nor the captions that
+    // the counters read out.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QStringList names, unnamed;
+    walk(QAccessible::queryAccessibleInterface(w.main.centralWidget()), names, unnamed);
+    for (const char *seen : {"T(1)", "T(5)", "T(9)", "Messaggio", "PC", "PU", "PP", "Primo(1)", "Primo(2)",
+                             "Brain(1)", "Brain(4)", "Picture2", "btnInizio", "btnOK", "Primo_giocatore", "IC"})
+        QVERIFY2(names.contains(QLatin1String(seen)), seen);
+    for (const char *unseen : {"Picture1", "Label1", "Label2", "Label3"})
+        QVERIFY2(!names.contains(QLatin1String(unseen)), unseen);
+    QCOMPARE(unnamed.join(QLatin1Char(',')), QString());
+
+    // A cell is a button, which a screen reader can press during a match.
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(w.cell(5));
+    QCOMPARE(cell->role(), QAccessible::Button);
+    w.start();
+    QVERIFY(cell->actionInterface());
+    QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestAccess::announcements()
+{
+    // One notification per action that brings news: Start, a move that the
+    // computer answers, the end of the match; none for a click that changes
+    // nothing.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    w.click(w.button("Brain(4)"));
+    Recorder r;
+    w.random->script = "5";
+    w.start();
+    QCOMPARE(r.news(), QStringList{"Go!"});
+    w.clickCell(1);
+    QCOMPARE(r.news(), QStringList{"The computer takes cell 5."});
+    w.clickCell(5);
+    QCOMPARE(r.news(), QStringList());
+    // X on 5 then 3 and 7: the computer completes 3-5-7.
+    w.random->script += "37";
+    w.clickCell(2);
+    QCOMPARE(r.news(), QStringList{"The computer takes cell 3."});
+    w.clickCell(9);
+    QCOMPARE(r.news(), QStringList{"The computer takes cell 7. I win, the computer!"});
+
+    // The computer moving first: Start and its move together.
+    w.click(w.button("Primo(1)"));
+    w.random->script += "8";
+    w.start();
+    QCOMPARE(r.news(), QStringList{"Go! The computer takes cell 8."});
+    // A human move that ends the match brings the result alone.
+    w.random->script += "12";
+    w.clickCells("45");
+    QCOMPARE(r.news(), (QStringList{"The computer takes cell 1.", "The computer takes cell 2."}));
+    w.clickCell(6);
+    QCOMPARE(r.news(), QStringList{"You win, human being!"});
+    QCOMPARE(w.random->overrun, 0);
+}
+
+void TestAccess::optionKeysSelectFirst()
+{
+    // An access key selects its option before the focus reaches it, so the
+    // screen reader announces it selected.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    Recorder r;
+    const struct {
+        Qt::Key key;
+        const char *focus;
+    } keys[] = {{Qt::Key_C, "Primo(1)"}, {Qt::Key_F, "Brain(3)"}, {Qt::Key_H, "Primo(2)"}};
+    for (const auto &k : keys) {
+        QTest::keyClick(w.main.windowHandle(), k.key, Qt::AltModifier);
+        QTRY_VERIFY(w.button(k.focus)->isChecked());
+    }
+    QCOMPARE(r.focus, (QStringList{"Primo(1) selected", "Brain(3) selected", "Primo(2) selected"}));
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
