@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh build x11 wayland package
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
 cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
+scripts/ctest-no-surprise-skips.sh build --parallel "$(nproc)"
 
 # The Debian package of the tree just tested: install, start, validate, remove.
 scripts/check-package.sh build
