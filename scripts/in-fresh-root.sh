@@ -121,6 +121,7 @@ roots=$(realpath -m "${TTT_ROOTS:-/var/tmp/ttt-roots}")
 case $roots/ in "$repo"/*) echo "in-fresh-root: TTT_ROOTS must lie outside the repository" >&2; exit 2 ;; esac
 mkdir -p "$roots"
 root=$(mktemp -d "$roots/$release.XXXXXX")
+chmod 755 "$root" # a root file system as Debian makes it, open to its service users
 
 # shellcheck disable=SC2317  # called through the EXIT trap
 cleanup() {
