@@ -112,14 +112,21 @@ for plugin in "${plugins[@]}"; do
         ignored=()
         case $window in
         help | about)
-            # Game menu, then Help or About, by their access keys.
-            xdotool windowfocus --sync "$output" key alt+g
-            sleep 0.5
-            xdotool key "${window:0:1}"
             before="$scratch/main.png"
             # The main window's title bar turns inactive: not the new window.
-            read -r _ fx fy fw _ < <("$find_window" --frame "$scratch/empty.png" "$before" "$height" | grep '^frame ')
+            main=$("$find_window" --frame "$scratch/empty.png" "$before" "$height")
+            read -r _ fx fy fw _ < <(grep '^frame ' <<<"$main")
             ignored=("$fx" "$fy" "$fw" "$height")
+            # A click on the title makes sure the main window has the
+            # keyboard; then the Game menu and Help or About, by their
+            # access keys.
+            read -r _ tx ty < <(grep '^title ' <<<"$main")
+            xdotool windowfocus --sync "$output" mousemove "$tx" "$ty" click 1
+            park
+            sleep 0.3
+            xdotool key alt+g
+            sleep 0.5
+            xdotool key "${window:0:1}"
             settle "$shot0"
             ;;
         main) cp "$scratch/main.png" "$shot0" ;;
@@ -129,6 +136,11 @@ for plugin in "${plugins[@]}"; do
             { echo "FAILED: no $window window appeared"; keep "$before" "$shot0"; exit 1; }
         printf "  %s\n" "${found//$'\n'/$'\n  '}"
         read -r _ tx ty < <(echo "$found" | grep '^title ')
+        # The screen to keep: the window active, as any click on its title
+        # leaves it.
+        xdotool mousemove "$tx" "$ty" click 1
+        park
+        settle "$shot0"
         if read -r _ mx my < <(echo "$found" | grep '^maximise '); then
             xdotool mousemove "$mx" "$my" click 1
             park
