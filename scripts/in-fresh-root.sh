@@ -24,6 +24,25 @@
 set -euo pipefail
 self=$(realpath "$0")
 
+# Ends every process whose root is the folder $1, by its id, and waits
+# (a few seconds at most) until none is left.
+# shellcheck disable=SC2317  # called through traps
+stop_root_processes() {
+    local f p left
+    for _ in 1 2 3 4 5; do
+        left=''
+        for f in /proc/[0-9]*/root; do
+            [ "$(readlink "$f" 2>/dev/null)" = "$1" ] || continue
+            p=${f#/proc/}
+            p=${p%/root}
+            left="$left $p"
+            kill "$p" 2>/dev/null || true
+        done
+        [ -z "$left" ] && return
+        sleep 1
+    done
+}
+
 # Second stage, inside the private mount namespace: make the root, mount,
 # run, unmount.
 if [ "${1:-}" = --inside ]; then
@@ -83,10 +102,14 @@ if [ "${1:-}" = --inside ]; then
 
     echo "== running: $*"
     started=$SECONDS
-    set +e
+    # In the background, so that an interrupt ends the command at once
+    # (apt-get and dpkg would otherwise finish their work first).
     chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c 'cd /root/tictactoe && exec "$@"' command "$@"
+        /bin/bash -c 'cd /root/tictactoe && exec "$@"' command "$@" &
+    trap 'echo "== interrupted"; stop_root_processes "$root"; exit 130' INT TERM
+    set +e
+    wait $!
     status=$?
     set -e
     echo "== '$*' on $release ended with status $status after $((SECONDS - started)) s"
@@ -125,19 +148,8 @@ chmod 755 "$root" # a root file system as Debian makes it, open to its service u
 
 # shellcheck disable=SC2317  # called through the EXIT trap
 cleanup() {
-    local f p left
     # Whatever still runs inside the root (a daemon some step started).
-    for _ in 1 2 3; do
-        left=''
-        for f in /proc/[0-9]*/root; do
-            [ "$(readlink "$f" 2>/dev/null)" = "$root" ] || continue
-            p=${f#/proc/}; p=${p%/root}
-            left="$left $p"
-            kill "$p" 2>/dev/null || true
-        done
-        [ -z "$left" ] && break
-        sleep 1
-    done
+    stop_root_processes "$root"
     if [ "${TTT_KEEP_ROOT:-}" = 1 ]; then
         echo "== root kept in $root"
     else
