@@ -80,15 +80,18 @@ settle() {
     done
     mv "$scratch/a.png" "$1"
 }
-# same NAME BEFORE.png AFTER.png: fails unless the two screens are equal.
+# same NAME BEFORE.png AFTER.png: fails unless the two screens are equal,
+# but for the title bar in `ignored` (a main window's, which a click on its
+# help or about window may leave drawn active or inactive).
 failures=0
 same() {
-    if cmp -s "$2" "$3"; then
-        echo "  $1: unchanged"
-        return
-    fi
-    local changed
-    changed=$("$find_window" --frame "$2" "$3" 8 | head -1) || true
+    local changed status=0
+    changed=$("$find_window" --frame "$2" "$3" 8 "${ignored[@]}") || status=$?
+    case $status in
+    1) echo "  $1: unchanged"; return ;;
+    0) changed=$(head -1 <<<"$changed") ;;
+    *) echo "FAILED: find_window could not compare the screens"; exit 1 ;;
+    esac
     echo "  FAILED $1: the screen changed (${changed#frame }: x y width height of what differs)"
     keep "$2" "$3"
     failures=$((failures + 1))
