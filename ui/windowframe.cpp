@@ -42,9 +42,9 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 // the compositor's rules:
 // - Once the window has agreed to a maximised state, its next frame must
 //   have the size the compositor gave (or the compositor ends the program).
-//   Some Qt versions hold the window to its maximum size there, so the
-//   maximum is lifted while the state lasts and set again once the window
-//   is back in its normal state.
+//   Qt 6.4 holds the window to its maximum size there, so the maximum is
+//   lifted while the state lasts and set again once the window is back in
+//   its normal state.
 // - The compositor makes the state the window's own only with that frame;
 //   asking for the normal state before it is lost. So the window is
 //   repainted first, which sends the frame, and the normal state asked for
