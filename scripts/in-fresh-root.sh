@@ -32,15 +32,17 @@ stop_root_processes() {
     for _ in 1 2 3 4 5; do
         left=''
         for f in /proc/[0-9]*/root; do
-            [ "$(readlink "$f" 2>/dev/null)" = "$1" ] || continue
+            [ "$f" -ef "$1" ] || continue
             p=${f#/proc/}
             p=${p%/root}
             left="$left $p"
             kill "$p" 2>/dev/null || true
         done
-        [ -z "$left" ] && return
+        # (A bare return in a trap would give the script's exit status.)
+        [ -n "$left" ] || return 0
         sleep 1
     done
+    return 0
 }
 
 # Second stage, inside the private mount namespace: make the root, mount,
