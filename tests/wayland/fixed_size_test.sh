@@ -130,7 +130,11 @@ for plugin in "${plugins[@]}"; do
             xdotool key alt+g
             sleep 0.5
             xdotool key "${window:0:1}"
-            settle "$shot0"
+            # A slow build (the sanitizers') opens the window late.
+            for _ in $(seq 30); do
+                settle "$shot0"
+                cmp -s "$shot0" "$before" || break
+            done
             ;;
         main) cp "$scratch/main.png" "$shot0" ;;
         esac
