@@ -7,4 +7,4 @@
 source "$(dirname "$0")/lib/build.sh"
 "$ttt_root/scripts/deps.sh" build x11 wayland package
 build_tree "$ttt_root/build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
-ctest --test-dir "$ttt_root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"
+"$ttt_root/scripts/ctest-no-surprise-skips.sh" "$ttt_root/build" --parallel "$(nproc)"

@@ -1,6 +1,8 @@
 #include "ui/windowframe.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,15 +36,86 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-}  // namespace
+// Takes back a maximised or full-screen state that a window receives from
+// the window manager or from its title bar; the window manager then puts the
+// window back at its size and place. On Wayland the way back goes through
+// the compositor's rules:
+// - Once the window has agreed to a maximised state, its next frame must
+//   have the size the compositor gave (or the compositor ends the program).
+//   Qt 6.4 holds the window to its maximum size there, so the maximum is
+//   lifted while the state lasts and set again once the window is back in
+//   its normal state.
+// - The compositor makes the state the window's own only with that frame;
+//   asking for the normal state before it is lost. So the window is
+//   repainted first, which sends the frame, and the normal state asked for
+//   after it: at the window's first repaint after the change, or after a
+//   while if none comes.
+class NormalStateKeeper : public QObject {
+public:
+    NormalStateKeeper(QWidget *widget, QWindow *window)
+        : QObject(window)
+        , widget_(widget)
+        , window_(window)
+    {
+        retry_.setSingleShot(true);
+        retry_.setInterval(250);
+        QObject::connect(&retry_, &QTimer::timeout, this, &NormalStateKeeper::restore);
+        QObject::connect(window, &QWindow::windowStateChanged, this, &NormalStateKeeper::stateChanged);
+        window->installEventFilter(this);
+    }
 
-void placeFrame(QWidget *window, QPoint place)
-{
-    // Before the native window exists, QWidget::move() places the frame.
-    window->move(place);
-}
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_)
+            return false;
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::UpdateRequest) && retry_.isActive())
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::restore, Qt::QueuedConnection);
+        // The window system's word that the state is normal again.
+        if (type == QEvent::WindowStateChange && lifted_ && !(window_->windowStates() & Unwanted))
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::relock, Qt::QueuedConnection);
+        return false;
+    }
 
-void forbidResizing(QWidget *window)
+private:
+    static constexpr Qt::WindowStates Unwanted = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    void stateChanged(Qt::WindowState state)
+    {
+        if (!Unwanted.testFlag(state))
+            return;
+        if (!lifted_) {
+            window_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            lifted_ = true;
+        }
+        retry_.start();
+    }
+
+    void restore()
+    {
+        retry_.stop();
+        if (!(window_->windowStates() & Unwanted))
+            return;
+        widget_->repaint();
+        window_->setWindowStates(window_->windowStates() & ~Unwanted);
+    }
+
+    void relock()
+    {
+        if (!lifted_ || (window_->windowStates() & Unwanted))
+            return;
+        window_->setMaximumSize(widget_->maximumSize());
+        lifted_ = false;
+    }
+
+    QWidget *widget_;
+    QWindow *window_;
+    QTimer retry_;
+    bool lifted_ = false;
+};
+
+void forbidMotifResizing(QWidget *window)
 {
     // Other platforms than xcb (offscreen among them) may answer for X11
     // without a connection of their own.
@@ -68,6 +141,28 @@ void forbidResizing(QWidget *window)
     hints[2] &= ~(DecorationResizeHandles | DecorationMaximize);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, hints.data());
     xcb_flush(connection);
+}
+
+}  // namespace
+
+void placeFrame(QWidget *window, QPoint place)
+{
+    // Before the native window exists, QWidget::move() places the frame.
+    window->move(place);
+}
+
+void forbidResizing(QWidget *window)
+{
+    if (window->minimumSize() != window->maximumSize())
+        window->setFixedSize(window->size());
+    forbidMotifResizing(window);
+    // One keeper for each native window, however often it is shown.
+    static constexpr char kept[] = "tttNormalStateKept";
+    QWindow *handle = window->windowHandle();
+    if (handle && !handle->property(kept).toBool()) {
+        handle->setProperty(kept, true);
+        new NormalStateKeeper(window, handle);
+    }
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // What every window of the program asks of the window manager: its frame's
-// top-left corner at the window's place, and a frame that offers no resizing.
+// top-left corner at the window's place, and a frame that offers no resizing
+// or maximising.
 #pragma once
 
 #include <QPoint>
@@ -14,10 +15,16 @@ namespace ui {
 // make Qt place its inside area there instead.
 void placeFrame(QWidget *window, QPoint place);
 
-// Tells an X11 window manager, through the Motif hints, that `window` can be
-// neither resized nor maximised; Qt's own hints always offer both. Call it
-// from the window's showEvent(), after Qt has written its hints and before
-// the window is mapped. Does nothing on other platforms.
+// Keeps `window` at its one size whatever its title bar is asked to do.
+// Fixes the window's minimum and maximum size at its size, which Wayland
+// compositors receive as the window's limits. Tells an X11 window manager,
+// through the Motif hints, that the window can be neither resized nor
+// maximised; Qt's own hints always offer both. And since a title bar that
+// the program draws itself (Qt's decorations on Wayland) offers maximising
+// all the same, and not every compositor keeps to the limits, a maximised or
+// full-screen state given to the window is taken back as soon as it comes.
+// Call it from the window's showEvent(), once its size is fixed, after Qt
+// has written its hints and before the window is mapped.
 void forbidResizing(QWidget *window);
 
 }  // namespace ui

@@ -4,17 +4,19 @@
 # and a screenshot of weston's screen. The window's contents there must
 # equal, pixel for pixel, the program's window in a screenshot on a private
 # X server, and pass the X11 window's checks.
-# With `title-bar`, checks instead that the title bar has no maximise
-# button. Where the compositor offers no server-side decorations, Qt draws
-# the title bar itself, and Qt's own decoration draws a maximise button
-# whatever the window asks for: that case is skipped (77), with what was
-# seen. Skipped too where weston or the X server tools are missing.
-# usage: wayland_shot_test.sh contents|title-bar PROGRAM FIND_WINDOW CHECKER SCREENSHOT_SCRIPT
+# A missing tool fails the test.
+# usage: wayland_shot_test.sh PROGRAM FIND_WINDOW CHECKER SCREENSHOT_SCRIPT
 set -euo pipefail
-mode=$1 program=$(realpath "$2") find_window=$3 checker=$4 screenshot=$5
-for tool in weston weston-screenshooter weston-info Xvfb xdotool import dbus-run-session; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=need.sh
+. "$here/need.sh"
+program=$(realpath "$1") find_window=$2 checker=$3 screenshot=$4
+need weston weston
+need weston-screenshooter weston
+need Xvfb xvfb
+need xdotool xdotool
+need import imagemagick
+need dbus-run-session dbus
 
 scratch=$(mktemp -d)
 wpid='' ppid_=''
@@ -66,19 +68,5 @@ fi
 [ -n "${TTT_KEEP_SHOT:-}" ] && cp "$shot" "$TTT_KEEP_SHOT"
 echo "$found"
 
-case $mode in
-contents)
-    [ -s "$scratch/program.log" ] && { echo "the program printed:"; cat "$scratch/program.log"; exit 1; }
-    "$checker" "$scratch/x11.png"
-    ;;
-title-bar)
-    [ "$status" -eq 0 ] && exit 0
-    echo "the title bar has a maximise button"
-    if ! "${wl[@]}" weston-info 2>/dev/null | grep -q zxdg_decoration_manager_v1; then
-        echo "the compositor offers no server-side decorations, and Qt's own decoration draws a maximise button: skipped"
-        exit 77
-    fi
-    exit 1
-    ;;
-*) echo "unknown mode $mode"; exit 2 ;;
-esac
+[ -s "$scratch/program.log" ] && { echo "the program printed:"; cat "$scratch/program.log"; exit 1; }
+"$checker" "$scratch/x11.png"
