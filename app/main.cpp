@@ -1,30 +1,23 @@
 // Start-up: create the main window, show it, and run until it closes.
 #include "assets/pictures.h"
 #include "game/random_source.h"
+#include "lost_windows.h"
+#include "screen_fit.h"
 #include "startup_environment.h"
+#include "startup_messages.h"
 #include "ui/main/tttmain.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-
-using startup::variable;
 
 int main(int, char *argv[])
 {
-    if (!*variable("DISPLAY") && !*variable("WAYLAND_DISPLAY") && !*variable("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr,
-                     "tictactoe: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
-        return 1;
-    }
-    // Without a session bus, the accessibility bridge's look-up of one would
-    // start a private bus (dbus-launch) that no assistive tool listens on.
-    // Ask for no bus at all instead.
-    if (!startup::sessionBusKnown())
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    startup::reopenStandardDescriptors();
+    startup::requireUsableDisplaySettings();
+    startup::chooseUtf8Locale();
+    startup::avoidPrivateSessionBus();
 
     qInstallMessageHandler(startup::startupMessages);
     // The menu bar belongs inside the window on every desktop.
@@ -42,6 +35,8 @@ int main(int, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.tictactoe"));
 
     ui::TttMain window(std::make_unique<game::ClockRandomSource>());
+    startup::fitOnScreen(window);
+    startup::LostWindows lostWindows(&window);
     window.show();
     return QApplication::exec();
 }

@@ -14,6 +14,13 @@ namespace ui {
 // make Qt place its inside area there instead.
 void placeFrame(QWidget *window, QPoint place);
 
+// Moves `window` the least distance that puts its inside area within the
+// available area of its screen, where a large scale would push its place
+// off the screen's edge; a window larger than that area goes to its
+// top-left corner. Call it once the window's size is known, before it is
+// first shown.
+void keepOnScreen(QWidget *window);
+
 // Tells an X11 window manager, through the Motif hints, that `window` can be
 // neither resized nor maximised; Qt's own hints always offer both. Call it
 // from the window's showEvent(), after Qt has written its hints and before

@@ -1,0 +1,26 @@
+// The one line the program prints when it cannot open a usable window, and
+// the handler that turns what the toolkit says while it looks for a window
+// system into that line.
+#pragma once
+
+#include <QtGlobal>
+
+class QString;
+class QMessageLogContext;
+
+namespace startup {
+
+// Prints "tictactoe: cannot open a window: <why>" on stderr, or "...window
+// with <setting>=<its value>: <why>" when an environment variable is to
+// blame, and ends the process with status 1 without running any exit
+// handler of the toolkit.
+[[noreturn]] void cannotOpenWindow(const QString &why, const char *setting = "");
+
+// A message handler for the toolkit's start-up. Each failed attempt to reach
+// a window system becomes part of one line; when no attempt succeeded, that
+// line is printed and the process ends through cannotOpenWindow(). Notes
+// that the program has no use for are dropped; others are printed as they
+// are.
+void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+}  // namespace startup
