@@ -19,7 +19,7 @@ int main(int, char *argv[])
     startup::chooseUtf8Locale();
     startup::avoidPrivateSessionBus();
 
-    qInstallMessageHandler(startup::startupMessages);
+    startup::beginStartupMessages();
     // The menu bar belongs inside the window on every desktop.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program takes no options, and the toolkit's own (-reverse,
@@ -28,7 +28,7 @@ int main(int, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    qInstallMessageHandler(nullptr);
+    startup::endStartupMessages();
     // The window is laid out for this style, whatever the desktop asks for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(assets::boardIcon());

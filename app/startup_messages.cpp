@@ -51,11 +51,24 @@ QString quotedName(const QString &message)
     return from > 0 && to > from ? message.mid(from, to - from) : QString();
 }
 
-}  // namespace
+// The toolkit's own handler, which prints its messages.
+QtMessageHandler toolkitMessages = nullptr;
+
+// The toolkit's note that a thread could not be started, whose work it
+// then waits for with no end.
+void stopOnThreadFailure(const QString &message)
+{
+    static const QLatin1String failure("QThread::start: Thread creation error");
+    if (message.startsWith(failure)) {
+        cannotOpenWindow(QStringLiteral("a thread could not be started%1")
+                             .arg(message.mid(failure.size())));
+    }
+}
 
 // Instead of the toolkit's several lines and core dump, one line.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    stopOnThreadFailure(message);
     if (message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
         const QString name = quotedName(message);
         noteAttempt(name == QLatin1String("wayland")
@@ -85,6 +98,24 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         || message.startsWith(QLatin1String("Failed to create wl_display")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void runMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    stopOnThreadFailure(message);
+    toolkitMessages(type, context, message);
+}
+
+}  // namespace
+
+void beginStartupMessages()
+{
+    toolkitMessages = qInstallMessageHandler(startupMessages);
+}
+
+void endStartupMessages()
+{
+    qInstallMessageHandler(runMessages);
 }
 
 }  // namespace startup

@@ -6,7 +6,6 @@
 #include <QtGlobal>
 
 class QString;
-class QMessageLogContext;
 
 namespace startup {
 
@@ -16,11 +15,19 @@ namespace startup {
 // handler of the toolkit.
 [[noreturn]] void cannotOpenWindow(const QString &why, const char *setting = "");
 
-// A message handler for the toolkit's start-up. Each failed attempt to reach
-// a window system becomes part of one line; when no attempt succeeded, that
-// line is printed and the process ends through cannotOpenWindow(). Notes
-// that the program has no use for are dropped; others are printed as they
-// are.
-void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message);
+// Installs the handler for the toolkit's start-up messages: each failed
+// attempt to reach a window system becomes part of one line; when no attempt
+// succeeded, that line is printed and the process ends through
+// cannotOpenWindow(). Notes that the program has no use for are dropped;
+// others are printed as they are.
+void beginStartupMessages();
+
+// Once the toolkit has started: messages go to the toolkit's own handler
+// again, save one (see below).
+void endStartupMessages();
+
+// Throughout, a thread that the toolkit could not start (the system is out
+// of memory or of threads) ends the process through cannotOpenWindow(): the
+// toolkit would otherwise wait for that thread's work for good.
 
 }  // namespace startup
