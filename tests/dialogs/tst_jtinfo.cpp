@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using ui::JTInfo;
+
 namespace {
 
 const QColor Cyan(0, 255, 255);

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using ui::TttAiuto;
+
 namespace {
 
 QListWidget *list(TttAiuto &help) { return help.findChild<QListWidget *>(QStringLiteral("lisAiuto")); }

@@ -96,7 +96,7 @@ private slots:
             }
         QVERIFY(textPixels > 20);
 
-        JTInfo about;
+        ui::JTInfo about;
         for (const char *name : {"Titolo2", "Titolo3"})
             QCOMPARE(about.findChild<QLabel *>(QString::fromLatin1(name))->palette().color(QPalette::WindowText), aboutText);
     }
