@@ -42,11 +42,12 @@ bool LostWindows::nativeEventFilter(const QByteArray &eventType, void *message, 
         lost.insert(gone);
         // Out of the toolkit's event handling before anything closes.
         if (window == mainWindow) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         } else {
             // Dropped if the window goes first.
-            QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window, [window] { window->close(); }, Qt::QueuedConnection);
         }
     }
     return false;

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -14,8 +14,9 @@ namespace startup {
 
 void cannotOpenWindow(const QString &why, const char *setting)
 {
-    const QString with = *setting ? QStringLiteral(" with %1=%2").arg(QLatin1String(setting), QString::fromLocal8Bit(variable(setting)))
-                                  : QString();
+    const QString with =
+        *setting ? QStringLiteral(" with %1=%2").arg(QLatin1String(setting), QString::fromLocal8Bit(variable(setting)))
+                 : QString();
     std::fprintf(stderr, "tictactoe: cannot open a window%s: %s\n", qPrintable(with), qPrintable(why));
     std::fflush(stderr);
     _exit(1);
@@ -60,8 +61,7 @@ void stopOnThreadFailure(const QString &message)
 {
     static const QLatin1String failure("QThread::start: Thread creation error");
     if (message.startsWith(failure)) {
-        cannotOpenWindow(QStringLiteral("a thread could not be started%1")
-                             .arg(message.mid(failure.size())));
+        cannotOpenWindow(QStringLiteral("a thread could not be started%1").arg(message.mid(failure.size())));
     }
 }
 
