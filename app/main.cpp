@@ -1,5 +1,5 @@
 // Start-up: create the main window, show it, and run until it closes.
-#include "assets/pictures.h"
+#include "application_look.h"
 #include "game/random_source.h"
 #include "lost_windows.h"
 #include "screen_fit.h"
@@ -8,7 +8,6 @@
 #include "ui/main/tttmain.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <memory>
 
@@ -29,10 +28,7 @@ int main(int, char *argv[])
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     startup::endStartupMessages();
-    // The window is laid out for this style, whatever the desktop asks for.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(assets::boardIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.tictactoe"));
+    startup::setApplicationLook();
 
     ui::TttMain window(std::make_unique<game::ClockRandomSource>());
     startup::fitOnScreen(window);
