@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -55,20 +56,22 @@ QString quotedName(const QString &message)
 // The toolkit's own handler, which prints its messages.
 QtMessageHandler toolkitMessages = nullptr;
 
-// The toolkit's note that a thread could not be started, whose work it
-// then waits for with no end.
-void stopOnThreadFailure(const QString &message)
+// The toolkit's notes that a thread could not be started, whose work it
+// then waits for with no end, or that memory was refused, after which it
+// cannot paint.
+void stopOnExhaustion(const QString &message)
 {
-    static const QLatin1String failure("QThread::start: Thread creation error");
-    if (message.startsWith(failure)) {
-        cannotOpenWindow(QStringLiteral("a thread could not be started%1").arg(message.mid(failure.size())));
-    }
+    static const QLatin1String threadFailure("QThread::start: Thread creation error");
+    if (message.startsWith(threadFailure))
+        cannotOpenWindow(QStringLiteral("a thread could not be started%1").arg(message.mid(threadFailure.size())));
+    if (message.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))))
+        cannotOpenWindow(QStringLiteral("out of memory: %1").arg(message));
 }
 
 // Instead of the toolkit's several lines and core dump, one line.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    stopOnThreadFailure(message);
+    stopOnExhaustion(message);
     if (message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
         const QString name = quotedName(message);
         noteAttempt(name == QLatin1String("wayland")
@@ -102,7 +105,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 
 void runMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    stopOnThreadFailure(message);
+    stopOnExhaustion(message);
     toolkitMessages(type, context, message);
 }
 

@@ -27,7 +27,8 @@ void beginStartupMessages();
 void endStartupMessages();
 
 // Throughout, a thread that the toolkit could not start (the system is out
-// of memory or of threads) ends the process through cannotOpenWindow(): the
-// toolkit would otherwise wait for that thread's work for good.
+// of memory or of threads) or memory that the system refused it ends the
+// process through cannotOpenWindow(): the toolkit would otherwise wait for
+// that thread's work for good, or paint nothing.
 
 }  // namespace startup

@@ -37,10 +37,13 @@ printf '#!/bin/sh\ntouch %s/dbus-launch-ran\nexit 1\n' "$scratch" >"$scratch/bin
 chmod +x "$scratch/bin/dbus-launch"
 launcher=/usr/bin/dbus-launch
 [ -x "$launcher" ] || { echo "$launcher is missing (package dbus-x11): the bus checks cannot run"; exit 1; }
-unshare --mount --map-root-user true 2>/dev/null ||
-    { echo "unshare --mount --map-root-user fails: the bus checks cannot run"; exit 1; }
+# A mount namespace of the program's own: as root directly, else in a user
+# namespace of its own.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+"${namespace[@]}" true 2>/dev/null || { echo "${namespace[*]} fails: the bus checks cannot run"; exit 1; }
 # A command prefix that runs the rest with the marking dbus-launch at $launcher.
-in_own_launcher=(unshare --mount --map-root-user sh -c 'mount --bind "$0" "$1" && shift && exec "$@"'
+in_own_launcher=("${namespace[@]}" sh -c 'mount --bind "$0" "$1" && shift && exec "$@"'
     "$scratch/bin/dbus-launch" "$launcher")
 
 clean_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME -u DBUS_SESSION_BUS_ADDRESS
@@ -81,7 +84,7 @@ started() {
         echo "$what: no window within 20 s"; fail=1
     fi
     sleep 0.5
-    if [ "${STDERR:-}" = closed ] && [ "$(readlink "/proc/$pid/fd/2")" != /dev/null ]; then
+    if [ "${STDERR:-}" = closed ] && ! [ "/proc/$pid/fd/2" -ef /dev/null ]; then
         echo "$what: descriptor 2 is $(readlink "/proc/$pid/fd/2"), not /dev/null"; fail=1
     fi
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
@@ -123,8 +126,9 @@ done
 refused "QT_SCALE_FACTOR=3 on 1024 x 768" "scaled by 3, the window (271 x 305) does not fit the screen (341 x 256)" - \
     DISPLAY="$display" QT_SCALE_FACTOR=3
 refused "QT_FONT_DPI=1000 on 1024 x 768" "does not fit the screen" - DISPLAY="$display" QT_FONT_DPI=1000
-# Too little memory for the thread that reads the display's events.
-refused "ulimit -v 100000" "a thread could not be started" - VMEM=100000 DISPLAY="$display"
+# Too little memory at start-up: for the thread that reads the display's
+# events (Qt 6.4), or for the window's picture (Qt 6.8).
+refused "ulimit -v 100000" "cannot open a window: " - VMEM=100000 DISPLAY="$display"
 
 # Scaled by 2 the window fits but its place does not: it is moved up onto
 # the screen, right side up against the bottom edge.
@@ -157,7 +161,7 @@ for vmem in 120000 250000; do
     else
         wait "$pid"; status=$?
         if [ "$status" -ne 1 ] || [ "$(grep -c . "$scratch/out")" -ne 1 ] ||
-            ! grep -q '^tictactoe: cannot open a window: a thread could not be started' "$scratch/out"; then
+            ! grep -q '^tictactoe: cannot open a window: ' "$scratch/out"; then
             echo "ulimit -v $vmem, Help: status $status, stderr:"; cat "$scratch/out"; fail=1
         fi
     fi
