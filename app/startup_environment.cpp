@@ -1,17 +1,18 @@
-// What the toolkit says while it looks for a window system, turned into the
-// one line that names what was tried, and the session bus the program asks
-// for.
 #include "startup_environment.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QMessageLogContext>
-#include <QString>
-#include <QStringList>
+#include "startup_messages.h"
 
-#include <cstdio>
+#include <QString>
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace startup {
@@ -22,83 +23,56 @@ const char *variable(const char *name)
     return value ? value : "";
 }
 
-namespace {
-
-// What the toolkit tried while looking for a window system and why each
-// attempt failed, in the order it said so.
-QStringList failedAttempts;
-// A refused display makes its plugin fail to load too: that is no news.
-bool displayRefused = false;
-
-void noteAttempt(const QString &what)
+void reopenStandardDescriptors()
 {
-    if (!failedAttempts.contains(what))
-        failedAttempts.append(what);
-}
-
-QString displayAttempt(const char *kind, const char *name)
-{
-    const char *value = variable(name);
-    return *value ? QStringLiteral("no %1 display at %2=%3")
-                        .arg(QLatin1String(kind), QLatin1String(name), QString::fromLocal8Bit(value))
-                  : QStringLiteral("no %1 display (%2 is not set)").arg(QLatin1String(kind), QLatin1String(name));
-}
-
-// The platform name in the toolkit's "... platform plugin \"name\" ..." lines.
-QString quotedName(const QString &message)
-{
-    const qsizetype from = message.indexOf(QLatin1Char('"')) + 1;
-    const qsizetype to = message.indexOf(QLatin1Char('"'), from);
-    return from > 0 && to > from ? message.mid(from, to - from) : QString();
-}
-
-}  // namespace
-
-// Instead of the toolkit's several lines and core dump, one line.
-void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
-        const QString name = quotedName(message);
-        noteAttempt(name == QLatin1String("wayland")
-                        ? QStringLiteral("the Wayland platform plugin is not installed (package qt6-wayland)")
-                        : QStringLiteral("no platform plugin named \"%1\"").arg(name));
-    } else if (message.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
-        if (!displayRefused)
-            noteAttempt(QStringLiteral("the platform plugin \"%1\" does not load").arg(quotedName(message)));
-        displayRefused = false;
-    } else if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
-        noteAttempt(displayAttempt("Wayland", "WAYLAND_DISPLAY"));
-        displayRefused = true;
-    } else if (message.startsWith(QLatin1String("could not connect to display"))) {
-        noteAttempt(displayAttempt("X11", "DISPLAY"));
-        displayRefused = true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free descriptor is this one.
+            const int opened = open("/dev/null", O_RDWR);
+            if (opened != fd && opened >= 0)
+                close(opened);
+        }
     }
-    if (type == QtFatalMsg) {
-        const QString forced =
-            *variable("QT_QPA_PLATFORM")
-                ? QStringLiteral(" with QT_QPA_PLATFORM=%1").arg(QString::fromLocal8Bit(variable("QT_QPA_PLATFORM")))
-                : QString();
-        const QString why =
-            failedAttempts.isEmpty() ? QStringLiteral("no usable display") : failedAttempts.join(QLatin1String("; "));
-        std::fprintf(stderr, "tictactoe: cannot open a window%s: %s\n", qPrintable(forced), qPrintable(why));
-        _exit(1);
-    }
-    // The platform's own notes, and the note that the runtime directory
-    // is unset, which the toolkit makes while looking for a Wayland socket.
-    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
-        return;
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
-        || message.startsWith(QLatin1String("Failed to create wl_display")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-bool sessionBusKnown()
+void chooseUtf8Locale()
+{
+    const char *named = std::setlocale(LC_ALL, "");
+    const bool utf8 = named && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_ALL, "C");
+    if (utf8)
+        return;
+    // LC_ALL overrides LC_CTYPE, and a missing locale in any category makes
+    // the whole choice fail: then only LC_ALL helps.
+    if (!named || *variable("LC_ALL"))
+        setenv("LC_ALL", "C.UTF-8", 1);
+    else
+        setenv("LC_CTYPE", "C.UTF-8", 1);
+}
+
+void avoidPrivateSessionBus()
 {
     if (*variable("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
+        return;
     const char *runtime = variable("XDG_RUNTIME_DIR");
-    return *runtime && QFileInfo::exists(QDir(QString::fromLocal8Bit(runtime)).filePath(QStringLiteral("bus")));
+    struct stat bus;
+    if (*runtime && stat((std::string(runtime) + "/bus").c_str(), &bus) == 0)
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+void requireUsableDisplaySettings()
+{
+    if (!*variable("DISPLAY") && !*variable("WAYLAND_DISPLAY") && !*variable("QT_QPA_PLATFORM"))
+        cannotOpenWindow(QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
+    // The toolkit takes a zero or negative factor as it is, and draws nothing
+    // or a window far larger than the screen.
+    if (const char *scale = variable("QT_SCALE_FACTOR"); *scale) {
+        char *end = nullptr;
+        const double factor = std::strtod(scale, &end);
+        if (end == scale || *end != '\0' || !std::isfinite(factor) || factor <= 0)
+            cannotOpenWindow(QStringLiteral("the scale factor is not a positive number"), "QT_SCALE_FACTOR");
+    }
 }
 
 }  // namespace startup

@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib/common.sh"
 
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev fonts-liberation2"
-    [x11]="xvfb xauth xdotool x11-utils dbus imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox"
+    [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox"
     [wayland]="weston qt6-wayland wayland-utils"
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"

@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -149,6 +151,17 @@ void placeFrame(QWidget *window, QPoint place)
 {
     // Before the native window exists, QWidget::move() places the frame.
     window->move(place);
+}
+
+void keepOnScreen(QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QSize size = window->size().expandedTo(window->sizeHint());
+    const QPoint place = window->pos();
+    const int left = std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width()));
+    const int top = std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height()));
+    if (QPoint(left, top) != place)
+        window->move(left, top);
 }
 
 void forbidResizing(QWidget *window)

@@ -15,6 +15,14 @@ namespace ui {
 // make Qt place its inside area there instead.
 void placeFrame(QWidget *window, QPoint place);
 
+// Moves `window` the least distance that puts a rectangle the size of its
+// inside area, at its frame's place, within the available area of its
+// screen, where a large scale would push the place off the screen's edge;
+// a window larger than that area goes to its top-left corner. The frame's
+// own size is not known before the window is shown. Call it once the
+// window's size is known, before it is first shown.
+void keepOnScreen(QWidget *window);
+
 // Keeps `window` at its one size whatever its title bar is asked to do.
 // Fixes the window's minimum and maximum size at its size, which Wayland
 // compositors receive as the window's limits. Tells an X11 window manager,

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The program in poor environments. Where no window can be opened it says
-# so in one line on stderr that names what it tried, and exits with a
-# failure status: no toolkit messages, no core dump. Where a window can be
-# opened it prints nothing and starts no other program. The rows that need
-# a working display run on a private Xvfb; without Xvfb they are skipped
-# (77) after the others pass.
+# The program in poor and hostile environments. Where no usable window can
+# be opened (no display, a scale that is not positive or too large for the
+# screen, too little memory for the toolkit's threads) it says so in one
+# line on stderr and exits with a failure status: no toolkit messages, no
+# core dump, no hang. Where a window can be opened it prints nothing, in any
+# locale and with standard error closed, and starts no other program. The
+# rows that need a working display run on a private Xvfb; without Xvfb they
+# are skipped (77) after the others pass.
 # usage: no_display_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
@@ -27,21 +29,35 @@ ln -s "$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -pr
     "$scratch/nowayland/plugins/platforms/"
 printf '[Paths]\nPlugins=%s\n' "$scratch/nowayland/plugins" >"$scratch/nowayland/qt.conf"
 
-# A dbus-launch that leaves a mark, first on the PATH.
+# A dbus-launch that leaves a mark, first on the PATH and, in the program's
+# own mount namespace, in place of the real one, which the bus library runs
+# by its full path.
 mkdir "$scratch/bin"
 printf '#!/bin/sh\ntouch %s/dbus-launch-ran\nexit 1\n' "$scratch" >"$scratch/bin/dbus-launch"
 chmod +x "$scratch/bin/dbus-launch"
+launcher=/usr/bin/dbus-launch
+[ -x "$launcher" ] || { echo "$launcher is missing (package dbus-x11): the bus checks cannot run"; exit 1; }
+# A mount namespace of the program's own: as root directly, else in a user
+# namespace of its own.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+"${namespace[@]}" true 2>/dev/null || { echo "${namespace[*]} fails: the bus checks cannot run"; exit 1; }
+# A command prefix that runs the rest with the marking dbus-launch at $launcher.
+in_own_launcher=("${namespace[@]}" sh -c 'mount --bind "$0" "$1" && shift && exec "$@"'
+    "$scratch/bin/dbus-launch" "$launcher")
 
 clean_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME -u DBUS_SESSION_BUS_ADDRESS
     XDG_RUNTIME_DIR="$scratch/run" PATH="$scratch/bin:$PATH" env)
 
-# refused DESCRIPTION WANTED UNWANTED [PROGRAM=...] [VAR=value | -u VAR]...
+# refused DESCRIPTION WANTED UNWANTED [PROGRAM=...] [VMEM=kib] [VAR=value | -u VAR]...
 # The line must hold WANTED and must not hold UNWANTED (- for nothing).
+# VMEM limits the program's virtual memory (ulimit -v).
 refused() {
-    local what=$1 wanted=$2 unwanted=$3 prog=$program err status lines
+    local what=$1 wanted=$2 unwanted=$3 prog=$program vmem=unlimited err status lines
     shift 3
     if [[ ${1:-} == PROGRAM=* ]]; then prog=${1#PROGRAM=}; shift; fi
-    err=$("${clean_env[@]}" "$@" timeout 10 "$prog" 2>&1 >/dev/null)
+    if [[ ${1:-} == VMEM=* ]]; then vmem=${1#VMEM=}; shift; fi
+    err=$(ulimit -v "$vmem"; "${clean_env[@]}" "$@" timeout 10 "$prog" 2>&1 >/dev/null)
     status=$?
     lines=$(printf '%s\n' "$err" | grep -c .)
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [[ $err != "tictactoe: cannot open a window"* ]] ||
@@ -58,12 +74,19 @@ started() {
     local what=$1 pid
     shift
     rm -f "$scratch/dbus-launch-ran"
-    "${clean_env[@]}" "$@" DISPLAY="$display" "$program" >"$scratch/out" 2>&1 &
+    if [ "${STDERR:-}" = closed ]; then
+        "${in_own_launcher[@]}" "${clean_env[@]}" "$@" DISPLAY="$display" "$program" >"$scratch/out" 2>&- &
+    else
+        "${in_own_launcher[@]}" "${clean_env[@]}" "$@" DISPLAY="$display" "$program" >"$scratch/out" 2>&1 &
+    fi
     pid=$!
     if ! DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' >/dev/null; then
         echo "$what: no window within 20 s"; fail=1
     fi
     sleep 0.5
+    if [ "${STDERR:-}" = closed ] && ! [ "/proc/$pid/fd/2" -ef /dev/null ]; then
+        echo "$what: descriptor 2 is $(readlink "/proc/$pid/fd/2"), not /dev/null"; fail=1
+    fi
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     if [ -s "$scratch/out" ]; then echo "$what: printed:"; cat "$scratch/out"; fail=1; fi
     if [ -e "$scratch/dbus-launch-ran" ]; then echo "$what: started dbus-launch"; fail=1; fi
@@ -83,6 +106,7 @@ xpid=$!
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
 display=":$(tr -dc 0-9 <"$scratch/display")"
+export DISPLAY=$display
 
 # A working X display beside a platform that cannot be had: the line names
 # that platform, not DISPLAY.
@@ -94,7 +118,63 @@ refused "Wayland forced, no Wayland plugin, X works" \
     "with QT_QPA_PLATFORM=wayland: the Wayland platform plugin is not installed (package qt6-wayland)" X11 \
     PROGRAM="$scratch/nowayland/tictactoe" DISPLAY="$display" QT_QPA_PLATFORM=wayland
 
+# Scales that cannot give a usable window.
+for scale in 0 -1 abc; do
+    refused "QT_SCALE_FACTOR=$scale" "with QT_SCALE_FACTOR=$scale: the scale factor is not a positive number" - \
+        DISPLAY="$display" QT_SCALE_FACTOR="$scale"
+done
+refused "QT_SCALE_FACTOR=3 on 1024 x 768" "scaled by 3, the window (271 x 305) does not fit the screen (341 x 256)" - \
+    DISPLAY="$display" QT_SCALE_FACTOR=3
+refused "QT_FONT_DPI=1000 on 1024 x 768" "does not fit the screen" - DISPLAY="$display" QT_FONT_DPI=1000
+# Too little memory at start-up: for the thread that reads the display's
+# events (Qt 6.4), or for the window's picture (Qt 6.8).
+refused "ulimit -v 100000" "cannot open a window: " - VMEM=100000 DISPLAY="$display"
+
+# Scaled by 2 the window fits but its place does not: it is moved up onto
+# the screen, right side up against the bottom edge.
+"${clean_env[@]}" DISPLAY="$display" QT_SCALE_FACTOR=2 "$program" >"$scratch/out" 2>&1 &
+pid=$!
+wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' | head -n 1)
+geometry=$(DISPLAY=$display xdotool getwindowgeometry "$wid" 2>&1)
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+if [[ $geometry != *"Position: 366,158 "*"Geometry: 542x610"* ]] || [ -s "$scratch/out" ]; then
+    echo "QT_SCALE_FACTOR=2: not moved onto the screen:"; printf '%s\n' "$geometry"; cat "$scratch/out"; fail=1
+fi
+
+# Too little memory for the threads that paint the help window: the program
+# ends with the line or, given enough, shows the help and closes it again
+# on Alt+O; it never freezes.
+help_visible() { xdotool search --onlyvisible --name '^Help$' >/dev/null; }
+for vmem in 120000 250000; do
+    (ulimit -v "$vmem"; exec "${clean_env[@]}" DISPLAY="$display" "$program") >"$scratch/out" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' | head -n 1)
+    xdotool windowfocus --sync "$wid" key --clearmodifiers alt+g sleep 0.3 key h
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && ! help_visible || break; sleep 0.2; done
+    if kill -0 "$pid" 2>/dev/null && help_visible; then
+        xdotool search --onlyvisible --name '^Help$' windowfocus --sync key --clearmodifiers alt+o
+        for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null && help_visible || break; sleep 0.2; done
+    fi
+    if kill -0 "$pid" 2>/dev/null; then
+        help_visible && { echo "ulimit -v $vmem: the help window does not answer"; fail=1; }
+        kill "$pid"; wait "$pid" 2>/dev/null
+    else
+        wait "$pid"; status=$?
+        if [ "$status" -ne 1 ] || [ "$(grep -c . "$scratch/out")" -ne 1 ] ||
+            ! grep -q '^tictactoe: cannot open a window: ' "$scratch/out"; then
+            echo "ulimit -v $vmem, Help: status $status, stderr:"; cat "$scratch/out"; fail=1
+        fi
+    fi
+done
+
 started "no session bus"
 started "no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR
 started "a Wayland display without a compositor, X works" WAYLAND_DISPLAY=nothere
+# A locale without UTF-8 and an environment as bare as a service's.
+started "env -i LANG=C" -i LANG=C PATH="$scratch/bin:/usr/bin:/bin"
+started "LC_ALL=POSIX" LC_ALL=POSIX
+started "a locale that is not installed" LANG=xx_YY.UTF-8
+# Standard error closed: /dev/null takes its place before the display
+# connection could, which would send the toolkit's notes to the X server.
+STDERR=closed started "standard error closed"
 exit $fail

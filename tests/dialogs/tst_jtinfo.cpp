@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+using ui::JTInfo;
 
 namespace {
 
@@ -52,6 +55,13 @@ int countPixels(const QImage &image, const QColor &colour, const QRect &area, co
             count += distance(pixel, colour) < distance(pixel, background) && !skipped.contains(x, y);
         }
     return count;
+}
+
+// What the screen shows of `window`: what was last painted there. A change
+// reaches it only through a repaint, which grab() would force.
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 // One press's block: four empty lines from `firstLine` on, then the signature.
@@ -266,18 +276,16 @@ void TestJTInfo::iconPressAndRelease()
     QVERIFY(shows(box, assets::Picture::Lettering));
     QCOMPARE(about.printedLines(), block(0, lineHeight));
     QCOMPARE(about.printPosition(), QPoint(0, 5 * lineHeight));
-    QImage surface = about.grab().toImage();
-    QVERIFY(countPixels(surface, Cyan, signatureLine) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(countPixels(onScreen(about), Cyan, signatureLine) > 0, 2000);
     // Nothing cyan above the signature's line but the lettering in the icon.
-    QCOMPARE(countPixels(surface, Cyan, QRect(0, 0, about.width(), 4 * lineHeight), box->geometry()), 0);
+    QCOMPARE(countPixels(onScreen(about), Cyan, QRect(0, 0, about.width(), 4 * lineHeight), box->geometry()), 0);
     QVERIFY(about.isVisible());
 
     QTest::mouseRelease(box, button, modifiers, pos);
     QVERIFY(shows(box, assets::Picture::CheckMark));
     QVERIFY(about.printedLines().isEmpty());
     QCOMPARE(about.printPosition(), QPoint(0, 0));
-    surface = about.grab().toImage();
-    QCOMPARE(countPixels(surface, Cyan, surface.rect()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(countPixels(onScreen(about), Cyan, about.rect()), 0, 2000);
 }
 
 void TestJTInfo::secondButtonPrintsBelowFirst()
@@ -341,6 +349,8 @@ void TestJTInfo::keys_data()
     QTest::newRow("Return on btn_OK") << Qt::Key_Return << none << button << true;
     QTest::newRow("Escape on btn_OK") << Qt::Key_Escape << none << button << true;
     QTest::newRow("a on btn_OK") << Qt::Key_A << none << button << true;
+    QTest::newRow("Alt+A on btn_OK, no access key") << Qt::Key_A << Qt::KeyboardModifiers(Qt::AltModifier) << button
+                                                    << false;
     QTest::newRow("Space on btn_OK") << Qt::Key_Space << none << button << true;
     QTest::newRow("Tab on btn_OK moves on") << Qt::Key_Tab << none << button << false;
     QTest::newRow("Enter on the icon") << Qt::Key_Enter << none << iconBox << false;

@@ -1,12 +1,19 @@
 // On a screen scaled by a whole number (run with QT_SCALE_FACTOR=2 or 3) the
 // about window's icon is enlarged pixel for pixel, without blur, both its
-// check mark and the lettering it shows while pressed.
+// check mark and the lettering it shows while pressed; and the help and
+// about windows, whose places lie partly off such a screen, are moved onto
+// it (the offscreen platform's screen is 800 x 800).
 #include "assets/pictures.h"
 #include "dialog_checks.h"
 #include "ui/dialogs/jtinfo.h"
+#include "ui/dialogs/tttaiuto.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+
+using ui::JTInfo;
+using ui::TttAiuto;
 
 class TestScaledAbout : public QObject {
     Q_OBJECT
@@ -14,6 +21,7 @@ class TestScaledAbout : public QObject {
 private slots:
     void iconStaysSharp_data();
     void iconStaysSharp();
+    void windowsStayOnScreen();
 };
 
 void TestScaledAbout::iconStaysSharp_data()
@@ -62,6 +70,31 @@ void TestScaledAbout::iconStaysSharp()
              qPrintable(QStringLiteral("%1 device pixels off, first at picture pixel %2").arg(wrong).arg(first)));
     if (pressed)
         QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+void TestScaledAbout::windowsStayOnScreen()
+{
+    TttAiuto help;
+    JTInfo about;
+    for (QWidget *window : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&about)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The frame's place with the inside area's size (the frame's own size
+        // is not known before the window shows), or its top-left part when
+        // that is larger than the screen.
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect fitting(window->pos(), window->size().boundedTo(screen.size()));
+        QVERIFY2(screen.contains(fitting),
+                 qPrintable(QStringLiteral("%1 at %2, %3 (%4 x %5) on a screen of %6 x %7")
+                                .arg(window->objectName())
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        window->hide();
+    }
 }
 
 QTEST_MAIN(TestScaledAbout)

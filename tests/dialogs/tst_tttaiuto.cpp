@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using ui::TttAiuto;
+
 namespace {
 
 QListWidget *list(TttAiuto &help) { return help.findChild<QListWidget *>(QStringLiteral("lisAiuto")); }
@@ -117,14 +119,41 @@ void TestTttAiuto::rowTexts_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
 
+    // Every row, in order: a row one character off is a fault.
     const QString separator(54, QLatin1Char('_'));
-    QTest::newRow("1 title") << 1 << "TIC TAC TOE for Windows 95";
-    QTest::newRow("2 release") << 2 << "Release 1.0";
-    QTest::newRow("19 separator") << 19 << separator;
-    QTest::newRow("21 game") << 21 << "TIC TAC TOE (Tris, Filetto) is an easy game to relax.";
-    QTest::newRow("22 rule") << 22 << "You win with a horizontal, vertical or diagonal line.";
-    QTest::newRow("23 separator") << 23 << separator;
-    QTest::newRow("25 maker") << 25 << "Tarvessa s.a.s.";
+    QTest::newRow("1") << 1 << QStringLiteral("TIC TAC TOE for Windows 95");
+    QTest::newRow("2") << 2 << QStringLiteral("Release 1.0");
+    QTest::newRow("3") << 3 << QStringLiteral("Copyright (C) 1998 Tarvessa s.a.s.");
+    QTest::newRow("4") << 4 << QStringLiteral("All rights reserved.");
+    QTest::newRow("5") << 5 << QStringLiteral("");
+    QTest::newRow("6") << 6 << QStringLiteral("This program is freeware: you may copy it");
+    QTest::newRow("7") << 7 << QStringLiteral("and give it away, but you may not sell it.");
+    QTest::newRow("8") << 8 << QStringLiteral("");
+    QTest::newRow("9") << 9 << QStringLiteral("DISCLAIMER");
+    QTest::newRow("10") << 10 << QStringLiteral("This program is provided \"as is\", without");
+    QTest::newRow("11") << 11 << QStringLiteral("warranty of any kind, expressed or implied,");
+    QTest::newRow("12") << 12 << QStringLiteral("including the warranty of fitness for any");
+    QTest::newRow("13") << 13 << QStringLiteral("particular purpose. Tarvessa s.a.s. takes no");
+    QTest::newRow("14") << 14 << QStringLiteral("responsibility for any loss or damage, direct");
+    QTest::newRow("15") << 15 << QStringLiteral("or indirect, that arises from the use of this");
+    QTest::newRow("16") << 16 << QStringLiteral("program or from being unable to use it.");
+    QTest::newRow("17") << 17 << QStringLiteral("The whole risk of using the program is borne");
+    QTest::newRow("18") << 18 << QStringLiteral("by the user.");
+    QTest::newRow("19") << 19 << separator;
+    QTest::newRow("20") << 20 << QStringLiteral("");
+    QTest::newRow("21") << 21 << QStringLiteral("TIC TAC TOE (Tris, Filetto) is an easy game to relax.");
+    QTest::newRow("22") << 22 << QStringLiteral("You win with a horizontal, vertical or diagonal line.");
+    QTest::newRow("23") << 23 << separator;
+    QTest::newRow("24") << 24 << QStringLiteral("");
+    QTest::newRow("25") << 25 << QStringLiteral("Tarvessa s.a.s.");
+    QTest::newRow("26") << 26 << QStringLiteral("di M. Esempio & C.");
+    QTest::newRow("27") << 27 << QStringLiteral("Via dell'Esempio, 12");
+    QTest::newRow("28") << 28 << QStringLiteral("00000 Borgofinto (XX)");
+    QTest::newRow("29") << 29 << QStringLiteral("Italy");
+    QTest::newRow("30") << 30 << QStringLiteral("");
+    QTest::newRow("31") << 31 << QStringLiteral("Tel. +1 201 555 0147");
+    QTest::newRow("32") << 32 << QStringLiteral("E-mail: info@example.com");
+    QTest::newRow("33") << 33 << QStringLiteral("Web: http://www.example.com");
 }
 
 void TestTttAiuto::rowTexts()

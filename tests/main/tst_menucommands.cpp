@@ -58,10 +58,10 @@ void TestMenuCommands::opensModally_data()
     QTest::addColumn<QString>("okName");
     QTest::addColumn<bool>("byCloseBox");
 
-    QTest::newRow("Help, closed by OK") << 'H' << "TttAiuto" << "btnOK" << false;
-    QTest::newRow("Help, closed by the close box") << 'H' << "TttAiuto" << "btnOK" << true;
-    QTest::newRow("About, closed by OK") << 'A' << "JTInfo" << "btn_OK" << false;
-    QTest::newRow("About, closed by the close box") << 'A' << "JTInfo" << "btn_OK" << true;
+    QTest::newRow("Help, closed by OK") << 'H' << "ui::TttAiuto" << "btnOK" << false;
+    QTest::newRow("Help, closed by the close box") << 'H' << "ui::TttAiuto" << "btnOK" << true;
+    QTest::newRow("About, closed by OK") << 'A' << "ui::JTInfo" << "btn_OK" << false;
+    QTest::newRow("About, closed by the close box") << 'A' << "ui::JTInfo" << "btn_OK" << true;
 }
 
 void TestMenuCommands::opensModally()
@@ -130,7 +130,7 @@ void TestMenuCommands::opensModally()
         QVERIFY(seen.transientForMain);
         QVERIFY2(seen.okFound, qPrintable(okName));
         QCOMPARE(seen.boardDuringModal, board);
-        if (className == QLatin1String("TttAiuto")) {
+        if (className == QLatin1String("ui::TttAiuto")) {
             QCOMPARE(seen.title, QStringLiteral("Help"));
             QCOMPARE(seen.rows, 33);
         } else {

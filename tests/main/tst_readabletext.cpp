@@ -108,7 +108,7 @@ private slots:
                     darkest = bar.pixelColor(x, y);
         QVERIFY2(ui::contrastRatio(darkest, LightGrey) >= 4.5, qPrintable(darkest.name()));
 
-        JTInfo about;
+        ui::JTInfo about;
         for (const char *name : {"Titolo2", "Titolo3"})
             QCOMPARE(about.findChild<QLabel *>(QString::fromLatin1(name))->palette().color(QPalette::WindowText), aboutText);
     }

@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QPixmap>
 
+namespace ui {
+
 namespace {
 
 // Title, close box and nothing else; the size is fixed below.
@@ -25,7 +27,7 @@ QIcon blankIcon()
 
 }  // namespace
 
-FixedDialog::FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent)
+FixedDialog::FixedDialog(const Place &frame, const QString &caption, QWidget *parent)
     : QDialog(parent, FrameFlags)
 {
     setObjectName(QString::fromLatin1(frame.name));
@@ -33,13 +35,15 @@ FixedDialog::FixedDialog(const ui::Place &frame, const QString &caption, QWidget
     setWindowIcon(blankIcon());
     setFixedSize(frame.pixels().size());
     // An explicit place also keeps QDialog from centring the window on its
-    // parent when it is shown.
-    ui::placeFrame(this, frame.pixels().topLeft());
+    // parent when it is shown. On a screen scaled up, the place may lie
+    // partly off the screen.
+    placeFrame(this, frame.pixels().topLeft());
+    keepOnScreen(this);
 }
 
 void FixedDialog::showEvent(QShowEvent *event)
 {
-    ui::forbidResizing(this);
+    forbidResizing(this);
     QDialog::showEvent(event);
 }
 
@@ -51,3 +55,5 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+}  // namespace ui

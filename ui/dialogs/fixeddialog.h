@@ -9,6 +9,8 @@
 
 class QKeyEvent;
 
+namespace ui {
+
 class FixedDialog : public QDialog {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
+
+}  // namespace ui

@@ -14,9 +14,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-using ui::CommandButton;
-using ui::place;
-using ui::Place;
+namespace ui {
 
 namespace {
 
@@ -201,3 +199,5 @@ void JTInfo::paintEvent(QPaintEvent *event)
             painter.drawText(line.position + QPoint(0, ascent), line.text);
     }
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@ class QLabel;
 class QPaintEvent;
 class QPushButton;
 
+namespace ui {
+
 // Create a fresh JTInfo for every opening, call setTitles(), run it with
 // exec() and let the opener destroy it (a stack object or a unique_ptr).
 // btn_OK hides the window, the close box closes it; either ends exec().
@@ -72,3 +74,5 @@ private:
     QList<PrintedLine> printed;
     QPoint printAt;
 };
+
+}  // namespace ui

@@ -10,9 +10,7 @@
 #include <array>
 #include <string>
 
-using ui::CommandButton;
-using ui::place;
-using ui::Place;
+namespace ui {
 
 namespace {
 
@@ -97,3 +95,5 @@ void TttAiuto::Load()
     for (const char *row : HelpRows)
         lisAiuto->addItem(QString::fromUtf8(row));
 }
+
+}  // namespace ui

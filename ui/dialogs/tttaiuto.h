@@ -8,6 +8,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace ui {
+
 // Create a fresh TttAiuto for every opening, run it with exec() and let the
 // opener destroy it (a stack object or a unique_ptr). btnOK and the close box
 // only end the modal display; the window is destroyed once, by its owner.
@@ -25,3 +27,5 @@ private:
     QListWidget *lisAiuto = nullptr;
     QPushButton *btnOK = nullptr;
 };
+
+}  // namespace ui
