@@ -9,10 +9,10 @@
 #include "game/board.h"
 #include "game/opponent.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -74,11 +74,11 @@ void measure(const char *name, const std::vector<game::Board> &boards, int passe
         if (round == 0 || perBoard < best)
             best = perBoard;
     }
-    std::printf("%s ns_per_board=%.2f boards=%zu checksum=%llu\n", name, best,
-                boards.size() * std::size_t(passes), static_cast<unsigned long long>(checksum));
+    std::printf("%s ns_per_board=%.2f boards=%zu checksum=%llu\n", name, best, boards.size() * std::size_t(passes),
+                static_cast<unsigned long long>(checksum));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -98,8 +98,7 @@ int main(int argc, char **argv)
 
     const std::vector<game::Board> boards = allBoards();
 
-    measure("EvaluateOutcome", boards, passes,
-            [](const game::Board &b) { return fold(game::EvaluateOutcome(b)); });
+    measure("EvaluateOutcome", boards, passes, [](const game::Board &b) { return fold(game::EvaluateOutcome(b)); });
 
     constexpr const char *names[]{"ChooseCell/1", "ChooseCell/2", "ChooseCell/3", "ChooseCell/4"};
     for (game::Level level = game::LevelUmpire; level <= game::LevelFootball; ++level)

@@ -24,12 +24,14 @@ namespace {
 
 // A pixel as a letter: the 16 standard colours (lowercase the dark half of
 // the palette, uppercase the bright half), '.' transparent, '?' anything else.
+// clang-format off
 constexpr std::array<std::pair<QRgb, char>, 16> Palette{{
     {0x000000, 'k'}, {0x800000, 'r'}, {0x008000, 'g'}, {0x808000, 'y'},
     {0x000080, 'b'}, {0x800080, 'm'}, {0x008080, 'c'}, {0xC0C0C0, 'w'},
     {0x808080, 'K'}, {0xFF0000, 'R'}, {0x00FF00, 'G'}, {0xFFFF00, 'Y'},
     {0x0000FF, 'B'}, {0xFF00FF, 'M'}, {0x00FFFF, 'C'}, {0xFFFFFF, 'W'},
 }};
+// clang-format on
 
 char code(const QImage &image, int x, int y)
 {
@@ -82,7 +84,10 @@ QString firstDifference(const QImage &image, const std::function<char(int, int)>
             const char got = code(image, x, y);
             if (got != want)
                 return QStringLiteral("pixel (%1,%2) is '%3', expected '%4'")
-                        .arg(x).arg(y).arg(QChar::fromLatin1(got)).arg(QChar::fromLatin1(want));
+                    .arg(x)
+                    .arg(y)
+                    .arg(QChar::fromLatin1(got))
+                    .arg(QChar::fromLatin1(want));
         }
     }
     return {};
@@ -200,11 +205,9 @@ struct BoardLayout {
     // Black frame, its drop shadow and the grid lines.
     static bool isLine(int x, int y)
     {
-        const bool frame = ((y == 2 || y == 28) && x >= 1 && x <= 27)
-                || ((x == 1 || x == 27) && y >= 2 && y <= 28);
+        const bool frame = ((y == 2 || y == 28) && x >= 1 && x <= 27) || ((x == 1 || x == 27) && y >= 2 && y <= 28);
         const bool shadow = (x == 28 && y >= 3 && y <= 29) || (y == 29 && x >= 2 && x <= 28);
-        const bool grid = ((x == 10 || x == 18) && y >= 4 && y <= 26)
-                || ((y == 11 || y == 19) && x >= 3 && x <= 25);
+        const bool grid = ((x == 10 || x == 18) && y >= 4 && y <= 26) || ((y == 11 || y == 19) && x >= 3 && x <= 25);
         return frame || shadow || grid;
     }
 
@@ -237,9 +240,9 @@ QString readMarks(const QImage &image, char field)
     return marks;
 }
 
-} // namespace
+}  // namespace
 
-class tst_Pictures : public QObject {
+class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -272,7 +275,8 @@ private slots:
     void iconIsTheBoard();
 };
 
-void tst_Pictures::sizesAndColours_data()
+// clang-format off
+void TestPictures::sizesAndColours_data()
 {
     QTest::addColumn<QImage>("image");
     QTest::addColumn<int>("side");
@@ -290,8 +294,9 @@ void tst_Pictures::sizesAndColours_data()
     QTest::newRow("small X") << assets::smallX() << 16 << false;
     QTest::newRow("small cursor") << assets::smallCellCursor() << 16 << false;
 }
+// clang-format on
 
-void tst_Pictures::sizesAndColours()
+void TestPictures::sizesAndColours()
 {
     QFETCH(QImage, image);
     QFETCH(int, side);
@@ -303,7 +308,8 @@ void tst_Pictures::sizesAndColours()
     QCOMPARE(count(image, '.') == 0, opaque);
 }
 
-void tst_Pictures::pixmapsKeepEveryPixel_data()
+// clang-format off
+void TestPictures::pixmapsKeepEveryPixel_data()
 {
     QTest::addColumn<Picture>("picture");
     const std::pair<const char *, Picture> all[]{
@@ -313,8 +319,9 @@ void tst_Pictures::pixmapsKeepEveryPixel_data()
     for (const auto &[name, picture] : all)
         QTest::newRow(name) << picture;
 }
+// clang-format on
 
-void tst_Pictures::pixmapsKeepEveryPixel()
+void TestPictures::pixmapsKeepEveryPixel()
 {
     QFETCH(Picture, picture);
     const QPixmap pixmap = assets::pixmap(picture);
@@ -322,7 +329,7 @@ void tst_Pictures::pixmapsKeepEveryPixel()
     QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), assets::image(picture));
 }
 
-void tst_Pictures::crossStrokes()
+void TestPictures::crossStrokes()
 {
     const QImage x = assets::image(Picture::X);
     // In each full row the falling stroke covers y-2..y+2 and the rising one
@@ -342,7 +349,8 @@ void tst_Pictures::crossStrokes()
         QVERIFY2(runs(x, y, 'k').isEmpty(), qPrintable(QString::number(y)));
 }
 
-void tst_Pictures::crossEnds_data()
+// clang-format off
+void TestPictures::crossEnds_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("fallingFrom");
@@ -357,8 +365,9 @@ void tst_Pictures::crossEnds_data()
     QTest::newRow("row 28") << 28 << 26 << 28 << 2 << 4;
     QTest::newRow("row 29") << 29 << 27 << 27 << 3 << 3;
 }
+// clang-format on
 
-void tst_Pictures::crossEnds()
+void TestPictures::crossEnds()
 {
     QFETCH(int, row);
     QFETCH(int, fallingFrom);
@@ -372,7 +381,7 @@ void tst_Pictures::crossEnds()
     QVERIFY(black.contains(std::make_pair(risingFrom, risingTo)));
 }
 
-void tst_Pictures::crossShadow()
+void TestPictures::crossShadow()
 {
     const QImage x = assets::image(Picture::X);
     QCOMPARE(count(x, 'K'), 53);
@@ -383,7 +392,7 @@ void tst_Pictures::crossShadow()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void tst_Pictures::winningCrossIsXInRed()
+void TestPictures::winningCrossIsXInRed()
 {
     const QImage x = assets::image(Picture::X);
     const QImage vc = assets::image(Picture::Vc);
@@ -395,7 +404,7 @@ void tst_Pictures::winningCrossIsXInRed()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void tst_Pictures::smallCross()
+void TestPictures::smallCross()
 {
     const QImage x = assets::smallX();
     QCOMPARE(count(x, 'k') + count(x, 'K') + count(x, '.'), 16 * 16);
@@ -427,7 +436,7 @@ void tst_Pictures::smallCross()
     }
 }
 
-void tst_Pictures::faceDisc()
+void TestPictures::faceDisc()
 {
     const QImage o = assets::image(Picture::O);
     const Points corners = outsideArea(o);
@@ -447,7 +456,8 @@ void tst_Pictures::faceDisc()
     }
 }
 
-void tst_Pictures::faces_data()
+// clang-format off
+void TestPictures::faces_data()
 {
     QTest::addColumn<QImage>("face");
     QTest::addColumn<Points>("mouth");
@@ -466,8 +476,9 @@ void tst_Pictures::faces_data()
             << 12;
     QTest::newRow("Inf straight") << assets::image(Picture::Inf) << hline(23, 11, 20) << 0;
 }
+// clang-format on
 
-void tst_Pictures::faces()
+void TestPictures::faces()
 {
     QFETCH(QImage, face);
     QFETCH(Points, mouth);
@@ -499,14 +510,16 @@ void tst_Pictures::faces()
     QCOMPARE(count(face, 'R'), tongue);
 }
 
-void tst_Pictures::facesShareAllButTheMouth_data()
+// clang-format off
+void TestPictures::facesShareAllButTheMouth_data()
 {
     QTest::addColumn<Picture>("face");
     QTest::newRow("Fel") << Picture::Fel;
     QTest::newRow("Inf") << Picture::Inf;
 }
+// clang-format on
 
-void tst_Pictures::facesShareAllButTheMouth()
+void TestPictures::facesShareAllButTheMouth()
 {
     QFETCH(Picture, face);
     const QImage o = assets::image(Picture::O);
@@ -521,7 +534,7 @@ void tst_Pictures::facesShareAllButTheMouth()
     QCOMPARE(pixelsOf(other, '.'), pixelsOf(o, '.'));
 }
 
-void tst_Pictures::smallFace()
+void TestPictures::smallFace()
 {
     const QImage face = assets::smallCellCursor();
     QCOMPARE(count(face, 'k') + count(face, 'Y') + count(face, 'y') + count(face, '.'), 16 * 16);
@@ -533,8 +546,8 @@ void tst_Pictures::smallFace()
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const bool besideOutside = outside.contains(QPoint(x + 1, y)) || outside.contains(QPoint(x - 1, y))
-                    || outside.contains(QPoint(x, y + 1)) || outside.contains(QPoint(x, y - 1))
-                    || x == 0 || x == 15 || y == 0 || y == 15;
+                                       || outside.contains(QPoint(x, y + 1)) || outside.contains(QPoint(x, y - 1))
+                                       || x == 0 || x == 15 || y == 0 || y == 15;
             if (!outside.contains(QPoint(x, y)) && besideOutside)
                 QCOMPARE(code(face, x, y), 'k');
         }
@@ -577,7 +590,8 @@ void tst_Pictures::smallFace()
         QVERIFY(p.x() >= 8 && p.y() >= 8);
 }
 
-void tst_Pictures::boards_data()
+// clang-format off
+void TestPictures::boards_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<char>("ground");
@@ -587,8 +601,9 @@ void tst_Pictures::boards_data()
     QTest::newRow("BoardIcon") << Picture::BoardIcon << '.' << 'Y' << QStringLiteral("XOO/XOX/OXX");
     QTest::newRow("Picture1") << Picture::Picture1 << 'w' << 'w' << QStringLiteral("XXO/XOO/OXX");
 }
+// clang-format on
 
-void tst_Pictures::boards()
+void TestPictures::boards()
 {
     QFETCH(Picture, picture);
     QFETCH(char, ground);
@@ -607,11 +622,10 @@ void tst_Pictures::boards()
     QCOMPARE(readMarks(board, field), marks);
 }
 
-void tst_Pictures::checkMark()
+void TestPictures::checkMark()
 {
     const QImage icon = assets::image(Picture::CheckMark);
-    QCOMPARE(count(icon, 'w') + count(icon, 'B') + count(icon, 'K') + count(icon, 'k') + count(icon, 'W'),
-             32 * 32);
+    QCOMPARE(count(icon, 'w') + count(icon, 'B') + count(icon, 'K') + count(icon, 'k') + count(icon, 'W'), 32 * 32);
     QCOMPARE(code(icon, 0, 0), 'w');
     QCOMPARE(code(icon, 31, 31), 'w');
 
@@ -682,7 +696,7 @@ void tst_Pictures::checkMark()
     QVERIFY(count(icon, 'K') > 0);
 }
 
-void tst_Pictures::lettering()
+void TestPictures::lettering()
 {
     const QImage tile = assets::image(Picture::Lettering);
     QCOMPARE(count(tile, 'w') + count(tile, 'K') + count(tile, 'W') + count(tile, 'C'), 32 * 32);
@@ -723,22 +737,20 @@ void tst_Pictures::lettering()
     QVERIFY(qAbs(outline.center().y() - 15) <= 2);
 }
 
-void tst_Pictures::cellCursorIsTheFace()
+void TestPictures::cellCursorIsTheFace()
 {
     const QCursor cursor = assets::cellCursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
-    QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-             assets::image(Picture::O));
+    QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), assets::image(Picture::O));
 }
 
-void tst_Pictures::iconIsTheBoard()
+void TestPictures::iconIsTheBoard()
 {
     const QIcon icon = assets::boardIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             assets::image(Picture::BoardIcon));
+    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), assets::image(Picture::BoardIcon));
 }
 
-QTEST_MAIN(tst_Pictures)
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

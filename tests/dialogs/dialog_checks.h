@@ -39,8 +39,7 @@ void checkFrame(const QString &caption, QSize size, QPoint place)
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
 
     // A window icon of its own that is fully transparent.
     const QIcon icon = dialog.windowIcon();
@@ -51,4 +50,4 @@ void checkFrame(const QString &caption, QSize size, QPoint place)
             QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
 }
 
-} // namespace dialogchecks
+}  // namespace dialogchecks

@@ -1,10 +1,8 @@
 // Tests of the about window: its frame, layout and captions, the signature
 // printed while a mouse button is held on the icon, and the keys that close it.
-#include "ui/dialogs/jtinfo.h"
-
-#include "dialog_checks.h"
-
 #include "assets/pictures.h"
+#include "dialog_checks.h"
+#include "ui/dialogs/jtinfo.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -26,14 +24,23 @@ const QColor White(255, 255, 255);
 const QColor DarkOlive(64, 64, 0);
 const QString Signature = QStringLiteral(" Ostvu#Pelk");
 
-QLabel *label(JTInfo &about, const char *name) { return about.findChild<QLabel *>(QString::fromLatin1(name)); }
-QLabel *icon(JTInfo &about) { return label(about, "JTIcona"); }
-QPushButton *okButton(JTInfo &about) { return about.findChild<QPushButton *>(QStringLiteral("btn_OK")); }
+QLabel *label(JTInfo &about, const char *name)
+{
+    return about.findChild<QLabel *>(QString::fromLatin1(name));
+}
+QLabel *icon(JTInfo &about)
+{
+    return label(about, "JTIcona");
+}
+QPushButton *okButton(JTInfo &about)
+{
+    return about.findChild<QPushButton *>(QStringLiteral("btn_OK"));
+}
 
 bool shows(QLabel *box, assets::Picture picture)
 {
     return box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32)
-            == assets::image(picture).convertToFormat(QImage::Format_ARGB32);
+           == assets::image(picture).convertToFormat(QImage::Format_ARGB32);
 }
 
 int distance(const QColor &a, const QColor &b)
@@ -74,11 +81,9 @@ QList<JTInfo::PrintedLine> block(int firstLine, int lineHeight)
     return lines;
 }
 
+}  // namespace
 
-} // namespace
-
-class TestJTInfo : public QObject
-{
+class TestJTInfo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -134,6 +139,7 @@ void TestJTInfo::windowSettings()
     QCOMPARE(QApplication::focusWidget(), okButton(about));
 }
 
+// clang-format off
 void TestJTInfo::geometry_data()
 {
     QTest::addColumn<QString>("name");
@@ -145,6 +151,7 @@ void TestJTInfo::geometry_data()
     QTest::newRow("Titolo2") << "Titolo2" << QRect(88, 47, 169, 15);
     QTest::newRow("Titolo3") << "Titolo3" << QRect(88, 75, 169, 15);
 }
+// clang-format on
 
 void TestJTInfo::geometry()
 {
@@ -160,6 +167,7 @@ void TestJTInfo::geometry()
     QVERIFY(control->isVisible());
 }
 
+// clang-format off
 void TestJTInfo::fonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -172,6 +180,7 @@ void TestJTInfo::fonts_data()
     QTest::newRow("Titolo3") << "Titolo3" << 8.25 << true << false;
     QTest::newRow("btn_OK") << "btn_OK" << 8.25 << true << false;
 }
+// clang-format on
 
 // Each caption's font as drawn: the face that the system found for it.
 void TestJTInfo::fonts()
@@ -228,8 +237,7 @@ void TestJTInfo::captionsFitAndKeepTheirColours()
         const char *name;
         QColor text;
     };
-    for (const Title &title : {Title{"Titolo1", White}, Title{"Titolo2", windowText},
-                               Title{"Titolo3", windowText}}) {
+    for (const Title &title : {Title{"Titolo1", White}, Title{"Titolo2", windowText}, Title{"Titolo3", windowText}}) {
         QLabel *caption = label(about, title.name);
         const QRect needed = QFontMetrics(caption->font()).boundingRect(caption->text());
         QVERIFY2(needed.width() <= caption->width(), title.name);
@@ -240,6 +248,7 @@ void TestJTInfo::captionsFitAndKeepTheirColours()
     }
 }
 
+// clang-format off
 void TestJTInfo::iconPressAndRelease_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
@@ -256,6 +265,7 @@ void TestJTInfo::iconPressAndRelease_data()
     QTest::newRow("right with all three, on the olive strip")
             << Qt::RightButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << QPoint(31, 32);
 }
+// clang-format on
 
 void TestJTInfo::iconPressAndRelease()
 {
@@ -326,8 +336,8 @@ void TestJTInfo::quickSecondPressPrintsToo()
     const int lineHeight = QFontMetrics(about.font()).lineSpacing();
     const QPointF at(8, 8);
 
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, box->mapToGlobal(at), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
     QApplication::sendEvent(box, &doubleClick);
     QCOMPARE(about.printedLines(), block(0, lineHeight));
     QVERIFY(shows(box, assets::Picture::Lettering));
@@ -335,6 +345,7 @@ void TestJTInfo::quickSecondPressPrintsToo()
     QVERIFY(about.printedLines().isEmpty());
 }
 
+// clang-format off
 void TestJTInfo::keys_data()
 {
     QTest::addColumn<Qt::Key>("key");
@@ -360,6 +371,7 @@ void TestJTInfo::keys_data()
     QTest::newRow("Space on the icon") << Qt::Key_Space << none << iconBox << false;
     QTest::newRow("Alt+O on the icon") << Qt::Key_O << Qt::KeyboardModifiers(Qt::AltModifier) << iconBox << true;
 }
+// clang-format on
 
 void TestJTInfo::keys()
 {
@@ -412,7 +424,7 @@ void TestJTInfo::repeatedOpeningsStartAtRestAndLeaveNoWindow()
                 QLabel *box = icon(about);
                 Seen seen{label(about, "Titolo1")->text(), label(about, "Titolo2")->text(),
                           about.printedLines().isEmpty() && about.printPosition() == QPoint(0, 0)
-                                  && shows(box, assets::Picture::CheckMark),
+                              && shows(box, assets::Picture::CheckMark),
                           false};
                 // Leave the window pressed and released, as a user would.
                 QTest::mousePress(box, Qt::LeftButton);

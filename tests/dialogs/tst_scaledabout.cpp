@@ -24,6 +24,7 @@ private slots:
     void windowsStayOnScreen();
 };
 
+// clang-format off
 void TestScaledAbout::iconStaysSharp_data()
 {
     QTest::addColumn<bool>("pressed");
@@ -31,6 +32,7 @@ void TestScaledAbout::iconStaysSharp_data()
     QTest::newRow("check mark") << false << int(assets::Picture::CheckMark);
     QTest::newRow("lettering while pressed") << true << int(assets::Picture::Lettering);
 }
+// clang-format on
 
 void TestScaledAbout::iconStaysSharp()
 {
@@ -84,15 +86,14 @@ void TestScaledAbout::windowsStayOnScreen()
         // that is larger than the screen.
         const QRect screen = window->screen()->availableGeometry();
         const QRect fitting(window->pos(), window->size().boundedTo(screen.size()));
-        QVERIFY2(screen.contains(fitting),
-                 qPrintable(QStringLiteral("%1 at %2, %3 (%4 x %5) on a screen of %6 x %7")
-                                .arg(window->objectName())
-                                .arg(window->x())
-                                .arg(window->y())
-                                .arg(window->width())
-                                .arg(window->height())
-                                .arg(screen.width())
-                                .arg(screen.height())));
+        QVERIFY2(screen.contains(fitting), qPrintable(QStringLiteral("%1 at %2, %3 (%4 x %5) on a screen of %6 x %7")
+                                                          .arg(window->objectName())
+                                                          .arg(window->x())
+                                                          .arg(window->y())
+                                                          .arg(window->width())
+                                                          .arg(window->height())
+                                                          .arg(screen.width())
+                                                          .arg(screen.height())));
         window->hide();
     }
 }

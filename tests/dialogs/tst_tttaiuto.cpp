@@ -1,8 +1,7 @@
 // Tests of the help window: the rows of its list, its frame and layout, and
 // which keys and clicks close it.
-#include "ui/dialogs/tttaiuto.h"
-
 #include "dialog_checks.h"
+#include "ui/dialogs/tttaiuto.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,8 +18,14 @@ using ui::TttAiuto;
 
 namespace {
 
-QListWidget *list(TttAiuto &help) { return help.findChild<QListWidget *>(QStringLiteral("lisAiuto")); }
-QPushButton *okButton(TttAiuto &help) { return help.findChild<QPushButton *>(QStringLiteral("btnOK")); }
+QListWidget *list(TttAiuto &help)
+{
+    return help.findChild<QListWidget *>(QStringLiteral("lisAiuto"));
+}
+QPushButton *okButton(TttAiuto &help)
+{
+    return help.findChild<QPushButton *>(QStringLiteral("btnOK"));
+}
 
 QStringList rowsOf(QListWidget *rows)
 {
@@ -32,10 +37,9 @@ QStringList rowsOf(QListWidget *rows)
 
 enum class Closer { OkClick, OkSpace, OkEnter, AltO, CloseBox };
 
-} // namespace
+}  // namespace
 
-class TestTttAiuto : public QObject
-{
+class TestTttAiuto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,6 +95,7 @@ void TestTttAiuto::windowSettings()
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
+// clang-format off
 void TestTttAiuto::geometry_data()
 {
     QTest::addColumn<QString>("name");
@@ -99,6 +104,7 @@ void TestTttAiuto::geometry_data()
     QTest::newRow("lisAiuto") << "lisAiuto" << QRect(16, 24, 393, 223);
     QTest::newRow("btnOK") << "btnOK" << QRect(172, 264, 81, 25);
 }
+// clang-format on
 
 void TestTttAiuto::geometry()
 {
@@ -114,6 +120,7 @@ void TestTttAiuto::geometry()
     QVERIFY(help.rect().contains(control->geometry()));
 }
 
+// clang-format off
 void TestTttAiuto::rowTexts_data()
 {
     QTest::addColumn<int>("row");
@@ -155,6 +162,7 @@ void TestTttAiuto::rowTexts_data()
     QTest::newRow("32") << 32 << QStringLiteral("E-mail: info@example.com");
     QTest::newRow("33") << 33 << QStringLiteral("Web: http://www.example.com");
 }
+// clang-format on
 
 void TestTttAiuto::rowTexts()
 {
@@ -230,6 +238,7 @@ void TestTttAiuto::nothingLooksSelectedAtFirst()
     QCOMPARE(rows->currentRow(), 0);
 }
 
+// clang-format off
 void TestTttAiuto::keysInListKeepWindowOpen_data()
 {
     QTest::addColumn<Qt::Key>("key");
@@ -241,6 +250,7 @@ void TestTttAiuto::keysInListKeepWindowOpen_data()
     QTest::newRow("Return on a selected row") << Qt::Key_Return << true;
     QTest::newRow("Escape on a selected row") << Qt::Key_Escape << true;
 }
+// clang-format on
 
 void TestTttAiuto::keysInListKeepWindowOpen()
 {
@@ -258,6 +268,7 @@ void TestTttAiuto::keysInListKeepWindowOpen()
     QCOMPARE(rows->count(), 33);
 }
 
+// clang-format off
 void TestTttAiuto::closes_data()
 {
     QTest::addColumn<Closer>("closer");
@@ -268,6 +279,7 @@ void TestTttAiuto::closes_data()
     QTest::newRow("Alt+O in the list") << Closer::AltO;
     QTest::newRow("close box") << Closer::CloseBox;
 }
+// clang-format on
 
 void TestTttAiuto::closes()
 {

@@ -25,4 +25,4 @@ inline std::vector<game::Board> allBoards()
     return boards;
 }
 
-} // namespace testboards
+}  // namespace testboards

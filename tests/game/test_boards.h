@@ -29,10 +29,17 @@ inline std::optional<game::Board> parseBoard(std::string_view text)
         if (i == 3 || i == 7)
             continue;
         switch (text[i]) {
-        case 'X': board[cell] = game::Mark::X; break;
-        case 'O': board[cell] = game::Mark::O; break;
-        case '.': board[cell] = game::Mark::Empty; break;
-        default: return std::nullopt;
+        case 'X':
+            board[cell] = game::Mark::X;
+            break;
+        case 'O':
+            board[cell] = game::Mark::O;
+            break;
+        case '.':
+            board[cell] = game::Mark::Empty;
+            break;
+        default:
+            return std::nullopt;
         }
         ++cell;
     }
@@ -52,9 +59,12 @@ inline game::Board board(std::string_view text)
 inline char markChar(game::Mark mark)
 {
     switch (mark) {
-    case game::Mark::X: return 'X';
-    case game::Mark::O: return 'O';
-    case game::Mark::Empty: break;
+    case game::Mark::X:
+        return 'X';
+    case game::Mark::O:
+        return 'O';
+    case game::Mark::Empty:
+        break;
     }
     return '.';
 }
@@ -70,7 +80,7 @@ inline std::string boardText(const game::Board &board)
     return text;
 }
 
-} // namespace testboards
+}  // namespace testboards
 
 // Found by QTest through argument-dependent lookup.
 namespace game {
@@ -83,20 +93,23 @@ inline char *toString(const Board &board)
 inline char *toString(Mark mark)
 {
     switch (mark) {
-    case Mark::X: return qstrdup("\"X\"");
-    case Mark::O: return qstrdup("\"O\"");
-    case Mark::Empty: break;
+    case Mark::X:
+        return qstrdup("\"X\"");
+    case Mark::O:
+        return qstrdup("\"O\"");
+    case Mark::Empty:
+        break;
     }
     return qstrdup("\"\"");
 }
 
 inline char *toString(const Line &line)
 {
-    return qstrdup((std::to_string(line.first) + ", " + std::to_string(line.second) + ", "
-                    + std::to_string(line.third)).c_str());
+    return qstrdup(
+        (std::to_string(line.first) + ", " + std::to_string(line.second) + ", " + std::to_string(line.third)).c_str());
 }
 
-} // namespace game
+}  // namespace game
 
 Q_DECLARE_METATYPE(game::Board)
 Q_DECLARE_METATYPE(game::Mark)

@@ -1,9 +1,8 @@
 // ChooseCell: the listed positions at each level, then properties over every
 // board.
-#include "test_boards.h"
-
 #include "game/board.h"
 #include "game/opponent.h"
+#include "test_boards.h"
 
 #include <QtTest/QTest>
 
@@ -49,7 +48,7 @@ QString describe(const Board &b, Level level, Cell got, Cell want)
         .arg(want);
 }
 
-} // namespace
+}  // namespace
 
 class TestChooseCell : public QObject {
     Q_OBJECT
@@ -75,6 +74,7 @@ void TestChooseCell::initTestCase()
     boards_ = testboards::allBoards();
 }
 
+// clang-format off
 void TestChooseCell::choosesCell_data()
 {
     QTest::addColumn<Board>("position");
@@ -99,6 +99,7 @@ void TestChooseCell::choosesCell_data()
             QTest::addRow("%s, level %d", row.name, int(level))
                 << board(row.text) << level << row.byLevel[std::size_t(level - 1)];
 }
+// clang-format on
 
 void TestChooseCell::choosesCell()
 {
@@ -109,6 +110,7 @@ void TestChooseCell::choosesCell()
     QCOMPARE(game::ChooseCell(position, level), expected);
 }
 
+// clang-format off
 void TestChooseCell::neverChoosesOccupiedCell_data()
 {
     QTest::addColumn<Level>("level");
@@ -124,6 +126,7 @@ void TestChooseCell::neverChoosesOccupiedCell_data()
     QTest::newRow("lowest") << std::numeric_limits<Level>::min() << true;
     QTest::newRow("highest") << std::numeric_limits<Level>::max() << true;
 }
+// clang-format on
 
 // A choice is always an empty cell 1..9, or 0; football never chooses.
 // Levels outside 1..4 never reach the window; they scan as level 1 does.
@@ -148,6 +151,7 @@ void TestChooseCell::neverChoosesOccupiedCell()
     QCOMPARE(choices > 0, mayChoose);
 }
 
+// clang-format off
 void TestChooseCell::singleMarkLevelsTakeLastOpenLine_data()
 {
     QTest::addColumn<Level>("level");
@@ -156,6 +160,7 @@ void TestChooseCell::singleMarkLevelsTakeLastOpenLine_data()
     QTest::newRow("defender blocks O") << game::LevelDefender << Mark::O;
     QTest::newRow("forward completes X") << game::LevelForward << Mark::X;
 }
+// clang-format on
 
 // With one scanned mark the last passing check decides, which is the empty
 // cell of the last line in table order holding two of that mark.

@@ -1,7 +1,6 @@
 // EvaluateOutcome: the listed positions, then properties over every board.
-#include "test_boards.h"
-
 #include "game/board.h"
+#include "test_boards.h"
 
 #include <QtTest/QTest>
 
@@ -46,7 +45,7 @@ QString describe(const Board &b, const game::Outcome &o)
         .arg(o.WinLine.third);
 }
 
-} // namespace
+}  // namespace
 
 class TestOutcome : public QObject {
     Q_OBJECT
@@ -69,6 +68,7 @@ void TestOutcome::initTestCase()
     boards_ = testboards::allBoards();
 }
 
+// clang-format off
 void TestOutcome::evaluatesPosition_data()
 {
     QTest::addColumn<Board>("position");
@@ -96,6 +96,7 @@ void TestOutcome::evaluatesPosition_data()
     QTest::newRow("one empty cell, no line goes on")
         << board("XOX/XOO/OX.") << 0 << Mark::Empty << Line{};
 }
+// clang-format on
 
 void TestOutcome::evaluatesPosition()
 {

@@ -1,10 +1,9 @@
 // PickRandomEmptyCell with a scripted source (exact draws and reseeds), and
 // the clock-seeded source that the program uses.
-#include "test_boards.h"
-
 #include "game/board.h"
 #include "game/opponent.h"
 #include "game/random_source.h"
+#include "test_boards.h"
 
 #include <QtCore/QList>
 #include <QtTest/QTest>
@@ -26,7 +25,9 @@ namespace {
 // keeps drawing fails the test instead of hanging it.
 class ScriptedSource final : public game::RandomSource {
 public:
-    explicit ScriptedSource(QList<float> values) : values_(std::move(values)) {}
+    explicit ScriptedSource(QList<float> values)
+        : values_(std::move(values))
+    {}
 
     void reseed() override { log_ += QLatin1Char('R'); }
     float draw() override
@@ -83,7 +84,7 @@ float middleOf(Cell cell)
     return (float(cell) - 0.5f) / 9.0f;
 }
 
-} // namespace
+}  // namespace
 
 class TestRandomPick : public QObject {
     Q_OBJECT
@@ -101,6 +102,7 @@ private slots:
     void clockReseedsInQuickSuccessionDiffer();
 };
 
+// clang-format off
 void TestRandomPick::picksWithScriptedDraws_data()
 {
     QTest::addColumn<Board>("position");
@@ -122,6 +124,7 @@ void TestRandomPick::picksWithScriptedDraws_data()
         << board("XOX/OXO/OX.") << QList<float>{0.0f, middleOf(5), middleOf(9)} << Cell(9) << QStringLiteral("RDDD");
     QTest::newRow("full board: no draw") << board("XOX/XOO/OXX") << QList<float>{} << Cell(0) << QString();
 }
+// clang-format on
 
 void TestRandomPick::picksWithScriptedDraws()
 {
@@ -146,6 +149,7 @@ void TestRandomPick::reseedsOncePerPick()
     QCOMPARE(source.log(), QStringLiteral("RDDRDDD"));
 }
 
+// clang-format off
 void TestRandomPick::clockDrawFromRawBits_data()
 {
     QTest::addColumn<quint32>("bits");
@@ -157,6 +161,7 @@ void TestRandomPick::clockDrawFromRawBits_data()
     QTest::newRow("the top bit alone is 1/2") << quint32(0x8000'0000) << 0.5f;
     QTest::newRow("all set is 1 - 2^-24, below 1") << quint32(0xFFFF'FFFF) << 1.0f - 0x1p-24f;
 }
+// clang-format on
 
 // The clock source's arithmetic from raw engine bits to [0, 1), at the
 // values that random draws reach only by chance.
@@ -166,7 +171,8 @@ void TestRandomPick::clockDrawFromRawBits()
     QFETCH(float, expected);
     const float r = game::unitFromBits(bits);
     // Exact: QCOMPARE on floats would let 1 pass for 1 - 2^-24.
-    QVERIFY2(r == expected, qPrintable(QStringLiteral("%1, expected %2").arg(double(r), 0, 'g', 9).arg(double(expected), 0, 'g', 9)));
+    QVERIFY2(r == expected,
+             qPrintable(QStringLiteral("%1, expected %2").arg(double(r), 0, 'g', 9).arg(double(expected), 0, 'g', 9)));
     QVERIFY2(r < 1.0f, "a draw reaches 1");
 }
 
@@ -190,6 +196,7 @@ void TestRandomPick::clockDrawsStayBelowOne()
              qPrintable(QStringLiteral("lowest %1, highest %2").arg(lowest).arg(highest)));
 }
 
+// clang-format off
 void TestRandomPick::clockPicksReachEveryEmptyCell_data()
 {
     QTest::addColumn<Board>("position");
@@ -200,6 +207,7 @@ void TestRandomPick::clockPicksReachEveryEmptyCell_data()
     QTest::newRow("one empty, the first") << board(".OX/XOO/OXX");
     QTest::newRow("one empty, the last") << board("XOX/OXO/OX.");
 }
+// clang-format on
 
 // Many picks in a row, each seeded from the clock, give every empty cell and
 // never an occupied one.
@@ -217,11 +225,10 @@ void TestRandomPick::clockPicksReachEveryEmptyCell()
     }
     for (Cell cell = 1; cell <= 9; ++cell) {
         const bool empty = position[cell] == Mark::Empty;
-        QVERIFY2((hits[std::size_t(cell)] > 0) == empty,
-                 qPrintable(QStringLiteral("cell %1 (%2) picked %3 times")
-                                .arg(cell)
-                                .arg(empty ? "empty" : "occupied")
-                                .arg(hits[std::size_t(cell)])));
+        QVERIFY2((hits[std::size_t(cell)] > 0) == empty, qPrintable(QStringLiteral("cell %1 (%2) picked %3 times")
+                                                                        .arg(cell)
+                                                                        .arg(empty ? "empty" : "occupied")
+                                                                        .arg(hits[std::size_t(cell)])));
     }
 }
 

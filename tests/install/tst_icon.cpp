@@ -14,8 +14,7 @@
 #include <functional>
 #include <optional>
 
-class TstIcon : public QObject
-{
+class TestIcon : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,9 +42,9 @@ namespace {
 constexpr int IconSize = 32;
 const QList<int> Sizes{TTT_ICON_SIZES};
 
-} // namespace
+}  // namespace
 
-QImage TstIcon::desktopIcon(int size)
+QImage TestIcon::desktopIcon(int size)
 {
     const QString name = QStringLiteral(TTT_ICON_DIR "/tictactoe-%1.png").arg(size);
     QImage image(name);
@@ -56,7 +55,7 @@ QImage TstIcon::desktopIcon(int size)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QString TstIcon::difference(const QImage &file, const Source &source) const
+QString TestIcon::difference(const QImage &file, const Source &source) const
 {
     for (int y = 0; y < file.height(); ++y) {
         for (int x = 0; x < file.width(); ++x) {
@@ -64,7 +63,8 @@ QString TstIcon::difference(const QImage &file, const Source &source) const
             const QRgb want = from ? window.pixel(*from) : 0;
             if (file.pixel(x, y) != want) {
                 return QStringLiteral("pixel %1,%2: desktop icon %3, window icon %4")
-                    .arg(x).arg(y)
+                    .arg(x)
+                    .arg(y)
                     .arg(file.pixel(x, y), 8, 16, QLatin1Char('0'))
                     .arg(want, 8, 16, QLatin1Char('0'));
             }
@@ -73,14 +73,14 @@ QString TstIcon::difference(const QImage &file, const Source &source) const
     return {};
 }
 
-void TstIcon::initTestCase()
+void TestIcon::initTestCase()
 {
-    window = assets::boardIcon().pixmap(IconSize, IconSize).toImage()
-                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    window =
+        assets::boardIcon().pixmap(IconSize, IconSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(window.size(), QSize(IconSize, IconSize));
 }
 
-void TstIcon::everySizeIsWritten()
+void TestIcon::everySizeIsWritten()
 {
     // The sizes no desktop does without: hicolor's base size, 48, and the
     // 64 and 128 that software centres cache.
@@ -94,7 +94,8 @@ void TstIcon::everySizeIsWritten()
     }
 }
 
-void TstIcon::desktopIconIsTheWindowIcon_data()
+// clang-format off
+void TestIcon::desktopIconIsTheWindowIcon_data()
 {
     QTest::addColumn<int>("size");
     for (int size : Sizes) {
@@ -102,8 +103,9 @@ void TstIcon::desktopIconIsTheWindowIcon_data()
             QTest::addRow("%d", size) << size;
     }
 }
+// clang-format on
 
-void TstIcon::desktopIconIsTheWindowIcon()
+void TestIcon::desktopIconIsTheWindowIcon()
 {
     QFETCH(int, size);
     const QImage file = desktopIcon(size);
@@ -119,15 +121,15 @@ void TstIcon::desktopIconIsTheWindowIcon()
         const int margin = (size - IconSize) / 2;
         source = [margin](int x, int y) {
             const QPoint p(x - margin, y - margin);
-            return QRect(0, 0, IconSize, IconSize).contains(p) ? std::optional<QPoint>(p)
-                                                              : std::nullopt;
+            return QRect(0, 0, IconSize, IconSize).contains(p) ? std::optional<QPoint>(p) : std::nullopt;
         };
     }
     const QString diff = difference(file, source);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-void TstIcon::reductionLeavesOutWholeLines_data()
+// clang-format off
+void TestIcon::reductionLeavesOutWholeLines_data()
 {
     QTest::addColumn<int>("size");
     for (int size : Sizes) {
@@ -135,23 +137,22 @@ void TstIcon::reductionLeavesOutWholeLines_data()
             QTest::addRow("%d", size) << size;
     }
 }
+// clang-format on
 
-void TstIcon::reductionLeavesOutWholeLines()
+void TestIcon::reductionLeavesOutWholeLines()
 {
     QFETCH(int, size);
     const QImage file = desktopIcon(size);
     QVERIFY(!file.isNull());
 
     const auto reduction = std::find_if(assets::IconReductions.begin(), assets::IconReductions.end(),
-                                         [size](const assets::IconReduction &r) { return r.size == size; });
+                                        [size](const assets::IconReduction &r) { return r.size == size; });
     QVERIFY2(reduction != assets::IconReductions.end(), "no reduction for this size");
     const QList<int> columns(reduction->columns.begin(), reduction->columns.begin() + size);
     const QList<int> rows(reduction->rows.begin(), reduction->rows.begin() + size);
 
     // The file is the window icon with the other lines left out.
-    const QString diff = difference(file, [&](int x, int y) {
-        return std::optional<QPoint>({columns[x], rows[y]});
-    });
+    const QString diff = difference(file, [&](int x, int y) { return std::optional<QPoint>({columns[x], rows[y]}); });
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 
     // What is left is still the board: its frame and grid lines (columns 1,
@@ -163,8 +164,7 @@ void TstIcon::reductionLeavesOutWholeLines()
     for (int r : {2, 11, 19, 28})
         QVERIFY2(rows.contains(r), qPrintable(QStringLiteral("row %1 left out").arg(r)));
     const auto kept = [](const QList<int> &lines, int first) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [first](int l) { return l >= first && l < first + 5; });
+        return std::count_if(lines.begin(), lines.end(), [first](int l) { return l >= first && l < first + 5; });
     };
     for (int first : {4, 12, 20}) {
         QVERIFY2(kept(columns, first) >= 3, qPrintable(QStringLiteral("mark columns from %1").arg(first)));
@@ -172,5 +172,5 @@ void TstIcon::reductionLeavesOutWholeLines()
     }
 }
 
-QTEST_MAIN(TstIcon)
+QTEST_MAIN(TestIcon)
 #include "tst_icon.moc"

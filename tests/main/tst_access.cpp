@@ -84,7 +84,7 @@ void walk(QAccessibleInterface *a, QStringList &names, QStringList &unnamed)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestAccess : public QObject {
     Q_OBJECT
@@ -102,6 +102,7 @@ private slots:
     void optionKeysSelectFirst();
 };
 
+// clang-format off
 void TestAccess::keyboardMatch_data()
 {
     // Keys after Alt+F (Forward, which never blocks) and Alt+S, with the
@@ -119,6 +120,7 @@ void TestAccess::keyboardMatch_data()
     QTest::newRow("Tab, arrows, Enter")
         << QStringList{"Tab", "Tab", "Return", "Down", "Down", "Return", "Up", "Enter"} << "O../OX./O.X";
 }
+// clang-format on
 
 void TestAccess::keyboardMatch()
 {
@@ -143,14 +145,17 @@ void TestAccess::keyboardMatch()
         const char *name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        // clang-format off
     } known[] = {{"Tab", Qt::Key_Tab, {}},     {"Left", Qt::Key_Left, {}},   {"Right", Qt::Key_Right, {}},
                  {"Up", Qt::Key_Up, {}},       {"Down", Qt::Key_Down, {}},   {"Space", Qt::Key_Space, {}},
                  {"Return", Qt::Key_Return, {}}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                  {"1", Qt::Key_1, {}},         {"2", Qt::Key_2, {}},         {"3", Qt::Key_3, {}},
                  {"pad1", Qt::Key_1, Qt::KeypadModifier}, {"pad2", Qt::Key_2, Qt::KeypadModifier},
                  {"pad3", Qt::Key_3, Qt::KeypadModifier}};
+    // clang-format on
     for (const QString &k : keys) {
-        const auto *it = std::find_if(std::begin(known), std::end(known), [&](const auto &n) { return k == QLatin1String(n.name); });
+        const auto *it =
+            std::find_if(std::begin(known), std::end(known), [&](const auto &n) { return k == QLatin1String(n.name); });
         QVERIFY2(it != std::end(known), qPrintable(k));
         QTest::keyClick(window, it->key, it->modifiers);
     }
@@ -184,6 +189,7 @@ void TestAccess::mousePlayNeverFocusesACell()
     QCOMPARE(w.boardText(), QStringLiteral("OOO/.X./..X"));
 }
 
+// clang-format off
 void TestAccess::cellNames_data()
 {
     // Every picture a cell can show, reached by a real match, and what a
@@ -203,6 +209,7 @@ void TestAccess::cellNames_data()
     QTest::newRow("winning X") << QByteArray("123") << QByteArray("457") << 3 << 'V' << "3 winning X";
     QTest::newRow("beaten O") << QByteArray("123") << QByteArray("457") << 7 << 'I' << "7 beaten O";
 }
+// clang-format on
 
 void TestAccess::cellNames()
 {
@@ -261,8 +268,8 @@ void TestAccess::tree()
     QVERIFY(QTest::qWaitForWindowExposed(&w.main));
     QStringList names, unnamed;
     walk(QAccessible::queryAccessibleInterface(w.main.centralWidget()), names, unnamed);
-    for (const char *seen : {"T(1)", "T(5)", "T(9)", "Messaggio", "PC", "PU", "PP", "Primo(1)", "Primo(2)",
-                             "Brain(1)", "Brain(4)", "Picture2", "btnInizio", "btnOK", "Primo_giocatore", "IC"})
+    for (const char *seen : {"T(1)", "T(5)", "T(9)", "Messaggio", "PC", "PU", "PP", "Primo(1)", "Primo(2)", "Brain(1)",
+                             "Brain(4)", "Picture2", "btnInizio", "btnOK", "Primo_giocatore", "IC"})
         QVERIFY2(names.contains(QLatin1String(seen)), seen);
     for (const char *unseen : {"Picture1", "Label1", "Label2", "Label3"})
         QVERIFY2(!names.contains(QLatin1String(unseen)), unseen);

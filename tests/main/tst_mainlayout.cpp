@@ -2,10 +2,9 @@
 // colours, access keys, the first state, the tab order, the option groups,
 // the menu, captions that fit, and what the window shows where controls
 // overlap.
-#include "window_fixture.h"
-
 #include "assets/pictures.h"
 #include "ui/main/picturebox.h"
+#include "window_fixture.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -29,17 +28,17 @@ QRect insideRect(const Window &w, const QWidget *control)
     return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
 }
 
-} // namespace
+}  // namespace
 
 class TestMainLayout : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup() { QCOMPARE(testwindow::strayWindows(), QString()); }
-    void window();
+    void windowSettings();
     void controls_data();
     void controls();
-    void colours();
+    void coloursAndFonts();
     void firstState();
     void optionGroups();
     void optionHitArea_data();
@@ -49,7 +48,7 @@ private slots:
     void menu();
     void captionsFit();
     void frameCaptionsBreakTheLine();
-    void rendering();
+    void sharedBordersAndCoveredPictures();
     void picturesInCells_data();
     void picturesInCells();
     void countersDrawnAtTheTop();
@@ -57,7 +56,7 @@ private slots:
     void lockedCaptionsStayReadable();
 };
 
-void TestMainLayout::window()
+void TestMainLayout::windowSettings()
 {
     Window w;
     w.main.show();
@@ -78,6 +77,7 @@ void TestMainLayout::window()
              assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
 }
 
+// clang-format off
 void TestMainLayout::controls_data()
 {
     // Pixels at 96 dpi, from the inside area's top-left corner.
@@ -105,6 +105,7 @@ void TestMainLayout::controls_data()
     for (const auto &p : places)
         QTest::newRow(p.name) << QString::fromLatin1(p.name) << p.rect;
 }
+// clang-format on
 
 void TestMainLayout::controls()
 {
@@ -116,7 +117,7 @@ void TestMainLayout::controls()
     QVERIFY(!control->isHidden());
 }
 
-void TestMainLayout::colours()
+void TestMainLayout::coloursAndFonts()
 {
     Window w;
     const struct {
@@ -162,22 +163,26 @@ void TestMainLayout::firstState()
     const struct {
         const char *name;
         const char *text;
+        // clang-format off
     } captions[] = {
         {"Messaggio", "Match!"}, {"Label1", "Computer"}, {"Label2", "Human"}, {"Label3", "Parity"},
         {"PC", "0"}, {"PU", "0"}, {"PP", "0"},
     };
+    // clang-format on
     for (const auto &c : captions)
         COMPARE_ITEM(QString::fromLatin1(c.name), w.label(c.name)->text(), QString::fromLatin1(c.text));
     const struct {
         const char *name;
         const char *text;
         bool checked;
+        // clang-format off
     } buttons[] = {
         {"Primo(2)", "&Human", true}, {"Primo(1)", "&Computer", false},
         {"Brain(1)", "&Umpire", true}, {"Brain(2)", "&Defender", false},
         {"Brain(3)", "&Forward", false}, {"Brain(4)", "F&ootball", false},
         {"btnInizio", "&Start", false}, {"btnOK", "&OK", false},
     };
+    // clang-format on
     for (const auto &b : buttons) {
         const QString name = QString::fromLatin1(b.name);
         COMPARE_ITEM(name, w.button(b.name)->text(), QString::fromLatin1(b.text));
@@ -202,8 +207,7 @@ void TestMainLayout::firstState()
 void TestMainLayout::optionGroups()
 {
     Window w;
-    const QList<QList<const char *>> groups{{"Primo(1)", "Primo(2)"},
-                                            {"Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"}};
+    const QList<QList<const char *>> groups{{"Primo(1)", "Primo(2)"}, {"Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"}};
     for (const auto &group : groups) {
         for (const char *pick : group) {
             w.click(w.button(pick));
@@ -216,6 +220,7 @@ void TestMainLayout::optionGroups()
     QVERIFY(w.button("Brain(4)")->isChecked());
 }
 
+// clang-format off
 void TestMainLayout::optionHitArea_data()
 {
     // A click anywhere in an option button's rectangle selects it, also
@@ -235,6 +240,7 @@ void TestMainLayout::optionHitArea_data()
         QTest::addRow("%s top left", b.name) << QString::fromLatin1(b.name) << QString::fromLatin1(b.other) << false << false;
     }
 }
+// clang-format on
 
 void TestMainLayout::optionHitArea()
 {
@@ -253,6 +259,7 @@ void TestMainLayout::optionHitArea()
     QVERIFY(b->isChecked());
 }
 
+// clang-format off
 void TestMainLayout::tabOrder_data()
 {
     // Within each option group the checked button stands for the group, as
@@ -271,6 +278,7 @@ void TestMainLayout::tabOrder_data()
                                    << QStringList{"Primo(1)", "Brain(1)", "btnInizio", "btnOK", "Primo(1)"};
     QTest::newRow("during a match") << "Brain(3)" << true << QStringList{"btnInizio", "btnOK"} + cells + QStringList{"btnInizio"};
 }
+// clang-format on
 
 void TestMainLayout::tabOrder()
 {
@@ -327,10 +335,14 @@ void TestMainLayout::captionsFit()
     // The longest texts the message and the counters ever show.
     const QLabel *message = w.label("Messaggio");
     for (const char *text : {"I win, the computer!", "You win, human being!", "Parity!", "Go!"})
-        QVERIFY2(QFontMetrics(message->font()).horizontalAdvance(QString::fromLatin1(text)) <= message->contentsRect().width(), text);
-    QVERIFY(QFontMetrics(w.label("PC")->font()).horizontalAdvance(QStringLiteral("32767")) <= w.label("PC")->contentsRect().width());
+        QVERIFY2(QFontMetrics(message->font()).horizontalAdvance(QString::fromLatin1(text))
+                     <= message->contentsRect().width(),
+                 text);
+    QVERIFY(QFontMetrics(w.label("PC")->font()).horizontalAdvance(QStringLiteral("32767"))
+            <= w.label("PC")->contentsRect().width());
 
-    for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)", "btnInizio", "btnOK"}) {
+    for (const char *name :
+         {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)", "btnInizio", "btnOK"}) {
         const QAbstractButton *b = w.button(name);
         QVERIFY2(b->sizeHint().width() <= b->width(), name);
         QVERIFY2(QFontMetrics(b->font()).height() <= b->height(), name);
@@ -359,18 +371,20 @@ void TestMainLayout::frameCaptionsBreakTheLine()
         int through = 0;
         for (int x = 12; x < captionEnd - 2; ++x)
             through += img.pixel(x, line) == white ? 1 : 0;
-        QVERIFY2(through == 0, qPrintable(QStringLiteral("%1: %2 pixels of the line under the caption").arg(name).arg(through)));
+        QVERIFY2(through == 0,
+                 qPrintable(QStringLiteral("%1: %2 pixels of the line under the caption").arg(name).arg(through)));
         // The caption itself in the window text, not in the greyed colour:
         // frames are never locked.
         int text = 0;
         for (int y = 0; y < QFontMetrics(frame->font()).height(); ++y)
             for (int x = 8; x < captionEnd; ++x)
                 text += img.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-        QVERIFY2(text >= 10, qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
+        QVERIFY2(text >= 10,
+                 qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
     }
 }
 
-void TestMainLayout::rendering()
+void TestMainLayout::sharedBordersAndCoveredPictures()
 {
     Window w;
     w.main.show();
@@ -406,6 +420,7 @@ void TestMainLayout::rendering()
         QCOMPARE(shot.pixel(x, 286), qRgb(192, 192, 192));
 }
 
+// clang-format off
 void TestMainLayout::picturesInCells_data()
 {
     // A cell shows its picture at the top-left of its inner area, cut off
@@ -415,6 +430,7 @@ void TestMainLayout::picturesInCells_data()
     QTest::newRow("the human's O") << 1 << int(assets::Picture::O);
     QTest::newRow("the computer's X") << 5 << int(assets::Picture::X);
 }
+// clang-format on
 
 void TestMainLayout::picturesInCells()
 {

@@ -6,11 +6,11 @@
 #include <QAction>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
-#include <QTest>
 
 using testwindow::Window;
 
@@ -52,7 +52,7 @@ int enabledCells(const Window &w)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TestMatchFlow : public QObject {
     Q_OBJECT
@@ -77,6 +77,7 @@ private slots:
     void counterStopsAtItsLimit();
 };
 
+// clang-format off
 void TestMatchFlow::matches_data()
 {
     QTest::addColumn<First>("first");
@@ -124,6 +125,7 @@ void TestMatchFlow::matches_data()
     QTest::newRow("computer first, Football plays by chance") << First::Computer << 4 << "597" << "12"
         << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0";
 }
+// clang-format on
 
 void TestMatchFlow::matches()
 {
@@ -241,8 +243,10 @@ void TestMatchFlow::marksReachTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&w.main));
     const auto onScreen = [&w](QWidget *c) {
         const QRect r(c->mapTo(&w.main, QPoint(0, 0)), c->size());
-        return w.main.screen()->grabWindow(w.main.winId(), r.x(), r.y(), r.width(), r.height())
-            .toImage().convertToFormat(QImage::Format_RGB32);
+        return w.main.screen()
+            ->grabWindow(w.main.winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     const auto fresh = [](QWidget *c) { return c->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     w.start();
@@ -257,7 +261,9 @@ void TestMatchFlow::marksReachTheScreen()
 void TestMatchFlow::startAbandonsMatch()
 {
     Window w;
+    // clang-format off
     w.random->script = "5" "3";
+    // clang-format on
     choose(w, First::Computer, 4);
     w.start();
     w.clickCell(1);
@@ -300,7 +306,9 @@ void TestMatchFlow::countsInARow()
 void TestMatchFlow::newChoicesTakeEffectAtStart()
 {
     Window w;
+    // clang-format off
     w.random->script = "45" "9" "5";
+    // clang-format on
     choose(w, First::Human, 4);
     w.start();
     w.clickCells("123");
@@ -374,6 +382,7 @@ void TestMatchFlow::altOSharedByFootballAndOK()
     QTRY_VERIFY(!w.main.isVisible());
 }
 
+// clang-format off
 void TestMatchFlow::enterOnFocusedButton_data()
 {
     // Enter presses the focused Start or OK as Space does; neither is the
@@ -390,6 +399,7 @@ void TestMatchFlow::enterOnFocusedButton_data()
     QTest::newRow("Return on a level") << "Brain(1)" << int(Qt::Key_Return) << false << false;
     QTest::newRow("Return on the turn") << "Primo(2)" << int(Qt::Key_Return) << false << false;
 }
+// clang-format on
 
 void TestMatchFlow::enterOnFocusedButton()
 {
@@ -439,7 +449,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 void TestMatchFlow::endingTheProgram()
 {
@@ -468,6 +478,7 @@ void TestMatchFlow::endingTheProgram()
     }
 }
 
+// clang-format off
 void TestMatchFlow::okEndsWhateverIsQueued_data()
 {
     QTest::addColumn<QString>("command");  // the Game menu item
@@ -487,6 +498,7 @@ void TestMatchFlow::okEndsWhateverIsQueued_data()
     QTest::newRow("OK lands in Help") << "Aiuto" << true << false << 1;
     QTest::newRow("OK lands in About") << "Info" << true << false << 1;
 }
+// clang-format on
 
 // Once OK has closed the main window the run ends, and no other window
 // keeps it alive. (A window shown just then used to cancel the quit that

@@ -3,10 +3,9 @@
 // captions filled in; the main window takes no click meanwhile, and after
 // closing (by OK or by the close box) the window is gone and the match,
 // the score and the choices are as they were.
-#include "window_fixture.h"
-
 #include "ui/dialogs/jtinfo.h"
 #include "ui/dialogs/tttaiuto.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +39,7 @@ int openWindows(const char *className)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TestMenuCommands : public QObject {
     Q_OBJECT
@@ -51,6 +50,7 @@ private slots:
     void opensModally();
 };
 
+// clang-format off
 void TestMenuCommands::opensModally_data()
 {
     QTest::addColumn<char>("key");        // the item's access key in the Game menu
@@ -63,6 +63,7 @@ void TestMenuCommands::opensModally_data()
     QTest::newRow("About, closed by OK") << 'A' << "ui::JTInfo" << "btn_OK" << false;
     QTest::newRow("About, closed by the close box") << 'A' << "ui::JTInfo" << "btn_OK" << true;
 }
+// clang-format on
 
 void TestMenuCommands::opensModally()
 {
@@ -73,7 +74,9 @@ void TestMenuCommands::opensModally()
 
     // A match in progress, with a score, and a level chosen before it.
     Window w;
+    // clang-format off
     w.random->script = "45" "5";
+    // clang-format on
     w.click(w.button("Brain(4)"));
     w.start();
     w.clickCells("123");
@@ -105,9 +108,11 @@ void TestMenuCommands::opensModally()
             // Through the window system, which holds back input from
             // windows that a modal window blocks.
             for (QWidget *target : {static_cast<QWidget *>(w.cell(5)), static_cast<QWidget *>(w.button("btnInizio"))})
-                QTest::mouseClick(w.main.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w.main, target->rect().center()));
+                QTest::mouseClick(w.main.windowHandle(), Qt::LeftButton, {},
+                                  target->mapTo(&w.main, target->rect().center()));
             seen.boardDuringModal = w.boardText();
-            seen.transientForMain = modal->windowHandle() && modal->windowHandle()->transientParent() == w.main.windowHandle();
+            seen.transientForMain =
+                modal->windowHandle() && modal->windowHandle()->transientParent() == w.main.windowHandle();
             auto *ok = modal->findChild<QPushButton *>(okName);
             seen.okFound = ok != nullptr;
             if (byCloseBox || !ok)

@@ -39,7 +39,7 @@ constexpr bool Sanitized = true;
 constexpr bool Sanitized = false;
 #endif
 
-} // namespace
+}  // namespace
 
 class TestOpenClose : public QObject {
     Q_OBJECT
@@ -52,6 +52,7 @@ private slots:
     void thousandOpenings();
 };
 
+// clang-format off
 void TestOpenClose::thousandOpenings_data()
 {
     QTest::addColumn<QString>("item");
@@ -59,6 +60,7 @@ void TestOpenClose::thousandOpenings_data()
     QTest::newRow("Help") << "Aiuto" << "btnOK";
     QTest::newRow("About") << "Info" << "btn_OK";
 }
+// clang-format on
 
 void TestOpenClose::thousandOpenings()
 {

@@ -5,9 +5,8 @@
 // and the counters add up to the matches that ended. Keys that move the
 // focus and press the focused control come in between. The run is seeded;
 // TTT_SEED=n repeats a run, and every failure names its seed and step.
-#include "window_fixture.h"
-
 #include "game/board.h"
+#include "window_fixture.h"
 
 using testwindow::Window;
 
@@ -24,7 +23,9 @@ namespace {
 // A pick that never ends stops the run at once, with a message.
 class SeededCells final : public game::RandomSource {
 public:
-    explicit SeededCells(std::uint32_t seed) : engine_(seed) {}
+    explicit SeededCells(std::uint32_t seed)
+        : engine_(seed)
+    {}
     void reseed() override { drawsInPick_ = 0; }
     float draw() override
     {
@@ -40,7 +41,7 @@ private:
 
 enum class State { NoMatch, Running, Ended };
 
-} // namespace
+}  // namespace
 
 class TestRandomRun : public QObject {
     Q_OBJECT
@@ -136,10 +137,11 @@ void TestRandomRun::run()
         QVERIFY2(control(QStringLiteral("btnInizio"))->isEnabled(), where);
 
         // The message names the state, or the result of the ended match.
-        const char *message = state == State::NoMatch ? "Match!"
-                            : state == State::Running ? "Go!"
-                            : outcome.WinnerMark == Mark::X ? "I win, the computer!"
-                            : outcome.WinnerMark == Mark::O ? "You win, human being!" : "Parity!";
+        const char *message = state == State::NoMatch         ? "Match!"
+                              : state == State::Running       ? "Go!"
+                              : outcome.WinnerMark == Mark::X ? "I win, the computer!"
+                              : outcome.WinnerMark == Mark::O ? "You win, human being!"
+                                                              : "Parity!";
         QVERIFY2(label("Messaggio")->text() == QLatin1String(message), where);
 
         // Pictures: plain marks, but in the ended state exactly what the
@@ -153,9 +155,10 @@ void TestRandomRun::run()
             if (board[i] == Mark::X)
                 expected = over && outcome.WinnerMark == Mark::X && onLine ? 'V' : 'X';
             else if (board[i] == Mark::O)
-                expected = !over ? 'O'
-                         : outcome.WinnerMark == Mark::X ? 'I'
-                         : outcome.WinnerMark == Mark::O && onLine ? 'F' : 'O';
+                expected = !over                                     ? 'O'
+                           : outcome.WinnerMark == Mark::X           ? 'I'
+                           : outcome.WinnerMark == Mark::O && onLine ? 'F'
+                                                                     : 'O';
             QVERIFY2(shows(i) == expected,
                      where + QByteArray(" cell ") + QByteArray::number(i) + " shows " + shows(i) + ", not " + expected);
         }

@@ -1,10 +1,10 @@
 // Window text under any colour scheme: the scheme's colour where it reads on
 // the fixed grounds, black where it does not, and the borders drawn in the
 // window text follow the colour chosen.
-#include "ui/dialogs/jtinfo.h"
-#include "ui/main/tttmain.h"
 #include "game/random_source.h"
 #include "ui/colours.h"
+#include "ui/dialogs/jtinfo.h"
+#include "ui/main/tttmain.h"
 #include "ui/readabletext.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ QPalette scheme(const QColor &windowText)
     return palette;
 }
 
-} // namespace
+}  // namespace
 
 class TestReadableText : public QObject {
     Q_OBJECT
@@ -110,7 +110,8 @@ private slots:
 
         ui::JTInfo about;
         for (const char *name : {"Titolo2", "Titolo3"})
-            QCOMPARE(about.findChild<QLabel *>(QString::fromLatin1(name))->palette().color(QPalette::WindowText), aboutText);
+            QCOMPARE(about.findChild<QLabel *>(QString::fromLatin1(name))->palette().color(QPalette::WindowText),
+                     aboutText);
     }
 
 private:

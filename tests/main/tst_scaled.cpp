@@ -45,7 +45,14 @@ void TestScaled::twiceAsLarge()
                     continue;
                 for (int dy = 0; dy < 2; ++dy)
                     for (int dx = 0; dx < 2; ++dx)
-                        QVERIFY2(shot.pixel(2 * (c.at.x() + x) + dx, 2 * (c.at.y() + y) + dy) == p, qPrintable(QStringLiteral("picture %1 at %2, %3: %4 instead of %5").arg(int(c.picture)).arg(x).arg(y).arg(shot.pixel(2 * (c.at.x() + x) + dx, 2 * (c.at.y() + y) + dy), 0, 16).arg(p, 0, 16)));
+                        QVERIFY2(
+                            shot.pixel(2 * (c.at.x() + x) + dx, 2 * (c.at.y() + y) + dy) == p,
+                            qPrintable(QStringLiteral("picture %1 at %2, %3: %4 instead of %5")
+                                           .arg(int(c.picture))
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(shot.pixel(2 * (c.at.x() + x) + dx, 2 * (c.at.y() + y) + dy), 0, 16)
+                                           .arg(p, 0, 16)));
             }
         }
     }

@@ -21,11 +21,11 @@
 #include <string>
 
 // QCOMPARE for a loop over named items: a failure names the item.
-#define COMPARE_ITEM(item, actual, expected)                                                                 \
-    do {                                                                                                       \
+#define COMPARE_ITEM(item, actual, expected)                                                                           \
+    do {                                                                                                               \
         if (!QTest::qCompare(actual, expected, qPrintable(QStringLiteral("%1: %2").arg(item, QLatin1String(#actual))), \
-                             #expected, __FILE__, __LINE__))                                                   \
-            return;                                                                                            \
+                             #expected, __FILE__, __LINE__))                                                           \
+            return;                                                                                                    \
     } while (false)
 
 namespace testwindow {
@@ -47,7 +47,9 @@ public:
         int fallback = 0;
     };
 
-    explicit ScriptedCells(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+    explicit ScriptedCells(std::shared_ptr<Record> record)
+        : record_(std::move(record))
+    {}
 
     void reseed() override
     {
@@ -81,8 +83,12 @@ struct Window {
     std::shared_ptr<ScriptedCells::Record> random = std::make_shared<ScriptedCells::Record>();
     ui::TttMain main;
 
-    Window() : main(std::make_unique<ScriptedCells>(random)) {}
-    explicit Window(std::unique_ptr<game::RandomSource> source) : main(std::move(source)) {}
+    Window()
+        : main(std::make_unique<ScriptedCells>(random))
+    {}
+    explicit Window(std::unique_ptr<game::RandomSource> source)
+        : main(std::move(source))
+    {}
 
     template <typename W = QWidget>
     W *control(const char *name) const
@@ -123,9 +129,11 @@ struct Window {
     // '?' for anything else.
     char pictureAt(int i) const
     {
-        static const std::pair<char, assets::Picture> known[] = {
-            {'X', assets::Picture::X}, {'O', assets::Picture::O}, {'V', assets::Picture::Vc},
-            {'F', assets::Picture::Fel}, {'I', assets::Picture::Inf}};
+        static const std::pair<char, assets::Picture> known[] = {{'X', assets::Picture::X},
+                                                                 {'O', assets::Picture::O},
+                                                                 {'V', assets::Picture::Vc},
+                                                                 {'F', assets::Picture::Fel},
+                                                                 {'I', assets::Picture::Inf}};
         const QPixmap &pm = cell(i)->picture();
         if (pm.isNull())
             return '.';
@@ -148,10 +156,7 @@ struct Window {
         return s;
     }
 
-    QString counters() const
-    {
-        return label("PC")->text() + ',' + label("PU")->text() + ',' + label("PP")->text();
-    }
+    QString counters() const { return label("PC")->text() + ',' + label("PU")->text() + ',' + label("PP")->text(); }
 
     QColor messageColor() const { return label("Messaggio")->palette().color(QPalette::WindowText); }
 };
@@ -166,4 +171,4 @@ inline QString strayWindows()
     return names.join(QStringLiteral(", "));
 }
 
-} // namespace testwindow
+}  // namespace testwindow
