@@ -1,20 +1,33 @@
 # shellcheck shell=bash
-# A private Wayland compositor for the tests: headless weston, software
-# rendering, in a runtime folder of its own, stopped and removed at exit.
+# A private Wayland compositor for the tests: weston with software
+# rendering, headless unless asked otherwise, in a runtime folder and home
+# of its own, stopped and removed at exit.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# start_weston: starts it and exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY
-# for it; takes DISPLAY away, so that Qt finds no X server to fall back on.
+# start_weston [WESTON_OPTION...]: starts it, with the options added to its
+# command line, and exports XDG_RUNTIME_DIR, WAYLAND_DISPLAY and HOME for
+# it; takes away the caller's session bus and the Qt settings that would
+# change the program's platform, scale or title bars. Headless, it takes
+# DISPLAY away too, so that Qt finds no X server to fall back on. Given
+# --backend=x11-backend.so it shows its screen in a window on the X server
+# at DISPLAY instead, and DISPLAY stays for the caller's X tools: the
+# program is then run without it.
 start_weston() {
     require weston weston
-    local dir
+    local dir option backend=(--backend=headless-backend.so)
+    for option in "$@"; do
+        [[ $option != --backend=* ]] || backend=()
+    done
+    [ ${#backend[@]} -gt 0 ] || [ -n "${DISPLAY:-}" ] ||
+        { echo "start_weston: weston on an X server, but DISPLAY is not set" >&2; exit 1; }
     new_scratch dir
-    mkdir -m 700 "$dir/run"
-    export XDG_RUNTIME_DIR=$dir/run WAYLAND_DISPLAY=ttt-weston
-    unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-    HOME=$dir weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-        >"$dir/weston.log" 2>&1 &
+    mkdir -m 700 "$dir/run" "$dir/home"
+    export XDG_RUNTIME_DIR=$dir/run WAYLAND_DISPLAY=ttt-weston HOME=$dir/home
+    unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS DBUS_SESSION_BUS_ADDRESS \
+        QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+    [ ${#backend[@]} -eq 0 ] || unset DISPLAY
+    weston "${backend[@]}" --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 "$@" >"$dir/weston.log" 2>&1 &
     at_exit "stop_process $!"
     for _ in $(seq 100); do [ -S "$dir/run/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$dir/run/$WAYLAND_DISPLAY" ] || { echo "weston did not start:" >&2; cat "$dir/weston.log" >&2; exit 1; }

@@ -1,18 +1,25 @@
 # shellcheck shell=bash
 # A private X server for the scripts and tests that run the real program:
 # Xvfb with the flags of xvfb-flags (1024x768, 24 bits, 96 dpi, no TCP) on a
-# display number it picks itself, a session bus, and a private home and
-# runtime folder, all stopped and removed at exit.
+# display number it picks itself, a session bus (unless asked for none),
+# and a private home and runtime folder, all stopped and removed at exit.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# start_xserver: starts all of it and exports DISPLAY,
+# start_xserver [--no-bus]: starts all of it and exports DISPLAY,
 # DBUS_SESSION_BUS_ADDRESS, HOME and XDG_RUNTIME_DIR for it; sets the Qt
-# platform to X11 with no platform theme or scaling from the caller.
+# platform to X11 with no platform theme, desktop or scaling from the
+# caller. With --no-bus there is no session bus at all: the caller's is
+# taken away and none is started.
 start_xserver() {
+    local bus=yes dir flags
+    case ${1:-} in
+    '') ;;
+    --no-bus) bus=no ;;
+    *) echo "start_xserver: unknown option $1" >&2; exit 2 ;;
+    esac
     require Xvfb xvfb
-    require dbus-daemon dbus
-    local dir flags
+    [ "$bus" = no ] || require dbus-daemon dbus
     new_scratch dir
     read -r -a flags <"$ttt_lib/xvfb-flags"
     Xvfb -displayfd 3 "${flags[@]}" 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
@@ -24,6 +31,12 @@ start_xserver() {
 
     mkdir -m 700 "$dir/home" "$dir/run"
     export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run
+    unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+    export QT_QPA_PLATFORM=xcb
+    if [ "$bus" = no ]; then
+        unset DBUS_SESSION_BUS_ADDRESS
+        return 0
+    fi
     # Whatever the bus starts on demand carries this token in its
     # environment, so that it can be found and stopped with the bus.
     export TTT_XSERVER_TOKEN=$dir
@@ -33,9 +46,6 @@ start_xserver() {
     [ -s "$dir/bus" ] || { echo "the session bus did not start" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
-
-    unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
 }
 
 # stop_token_holders TOKEN: ends the processes whose environment holds the

@@ -3,28 +3,20 @@
 # windowclose` or a dying window manager does. The loss of the main window
 # ends the program with status 0; the loss of the help or about window ends
 # its modal display, and the main window takes input again. Either way the
-# program prints nothing. Runs on a private Xvfb.
+# program prints nothing. Runs on a private X server with its own bus.
 # usage: lost_window_test.sh PROGRAM
-set -uo pipefail
+# shellcheck source=../../scripts/lib/xserver.sh
+source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# Each check counts its failure and the rows go on.
+set +e
 program=$(realpath "$1")
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (package ${tool,,}; scripts/deps.sh x11)"; exit 1; }
-done
-fail=0
-scratch=$(mktemp -d)
-xpid='' pid=''
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -dc 0-9 <"$scratch/display")"
+require xdotool xdotool
+fail=0 pid=''
+declare scratch
+new_scratch scratch
+start_xserver
+# shellcheck disable=SC2016  # the program running at exit, if any
+at_exit '[ -z "$pid" ] || stop_process "$pid"'
 
 # The visible window titled $1, waited for.
 window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
@@ -33,8 +25,7 @@ menu() {
     xdotool windowfocus --sync "$main" && xdotool key --clearmodifiers alt+g && sleep 0.3 && xdotool key "$1"
 }
 start() {
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP DBUS_SESSION_BUS_ADDRESS=disabled: \
-        "$program" >"$scratch/out" 2>&1 &
+    "$program" >"$scratch/out" 2>&1 &
     pid=$!
     main=$(window 'Tic tac toe')
     [ -n "$main" ] || { echo "$1: no main window"; fail=1; return 1; }

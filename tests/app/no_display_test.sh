@@ -5,19 +5,18 @@
 # line on stderr and exits with a failure status: no toolkit messages, no
 # core dump, no hang. Where a window can be opened it prints nothing, in any
 # locale and with standard error closed, and starts no other program. The
-# rows that need a working display run on a private Xvfb; without Xvfb they
-# are skipped (77) after the others pass.
+# rows that need a working display run on a private X server without a
+# session bus.
 # usage: no_display_test.sh PROGRAM
-set -uo pipefail
+# shellcheck source=../../scripts/lib/xserver.sh
+source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# Each check counts its failure and the rows go on.
+set +e
 program=$(realpath "$1")
+require xdotool xdotool
 fail=0
-scratch=$(mktemp -d)
-xpid=''
-cleanup() {
-    if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+declare scratch
+new_scratch scratch
 mkdir -m 700 "$scratch/run"
 
 # A copy of the program whose toolkit finds no Wayland platform plugin, as
@@ -100,13 +99,8 @@ refused "a Wayland display, no Wayland plugin, no X display" \
     "the Wayland platform plugin is not installed (package qt6-wayland); no X11 display (DISPLAY is not set)" - \
     PROGRAM="$scratch/nowayland/tictactoe" WAYLAND_DISPLAY=nothere
 
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool: rows with a display skipped"; exit $((fail ? 1 : 77)); }
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-display=":$(tr -dc 0-9 <"$scratch/display")"
-export DISPLAY=$display
+start_xserver --no-bus
+display=$DISPLAY
 
 # A working X display beside a platform that cannot be had: the line names
 # that platform, not DISPLAY.

@@ -9,16 +9,14 @@
 # pixel for pixel, the screen before.
 # usage: fixed_size_test.sh PROGRAM FIND_WINDOW DECORATIONS_DIR
 # TTT_KEEP_SHOTS=DIR keeps the screenshots there.
-set -euo pipefail
-here=$(dirname "$(realpath "$0")")
-# shellcheck source=need.sh
-. "$here/need.sh"
+# shellcheck source=../../scripts/lib/xserver.sh
+source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# shellcheck source=../../scripts/lib/wayland.sh
+source "$ttt_lib/wayland.sh"
 program=$(realpath "$1") find_window=$2 decorations=$3
-need weston weston
-need Xvfb xvfb
-need xdotool xdotool
-need import imagemagick
-need cmp diffutils
+require xdotool xdotool
+require import imagemagick
+require cmp diffutils
 
 # The title bars' heights, from Qt's decorations.
 declare -A titleHeight=([bradient]=30 [adwaita]=38)
@@ -31,39 +29,25 @@ done
 [ ${#plugins[@]} -gt 0 ] ||
     { echo "FAILED: no Qt Wayland decoration in $decorations: install the Debian package qt6-wayland"; exit 1; }
 
-scratch=$(mktemp -d)
-xpid='' wpid='' ppid_=''
-stop() { # stop PID...: ends what this test started
-    local p
-    for p in "$@"; do [ -n "$p" ] && { kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; }; done
-}
-cleanup() {
-    stop "$ppid_" "$wpid" "$xpid"
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -m 700 "$scratch/run" "$scratch/home"
+declare scratch
+new_scratch scratch
 keep() { [ -n "${TTT_KEEP_SHOTS:-}" ] && mkdir -p "$TTT_KEEP_SHOTS" && cp "$@" "$TTT_KEEP_SHOTS/"; return 0; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-DISPLAY=":$(tr -dc 0-9 <"$scratch/display")"
-export DISPLAY
-
-# A plain screen: no panel, no clock, one colour behind the windows.
+# A plain screen: no panel, no clock, one colour behind the windows, in a
+# window of 800 x 600 on the private X server.
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\n' >"$scratch/weston.ini"
-wl=(env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u DBUS_SESSION_BUS_ADDRESS
-    -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_SHELL_INTEGRATION
-    XDG_RUNTIME_DIR="$scratch/run" WAYLAND_DISPLAY=ttt-test HOME="$scratch/home" QT_QPA_PLATFORM=wayland)
-env XDG_RUNTIME_DIR="$scratch/run" HOME="$scratch/home" weston --config="$scratch/weston.ini" --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-    --socket=ttt-test >"$scratch/weston.log" 2>&1 &
-wpid=$!
-for _ in $(seq 100); do [ -S "$scratch/run/ttt-test" ] && break; sleep 0.1; done
-[ -S "$scratch/run/ttt-test" ] || { echo "weston did not start:"; cat "$scratch/weston.log"; exit 1; }
+start_xserver --no-bus
+start_weston --config="$scratch/weston.ini" --backend=x11-backend.so --width=800 --height=600
 output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -1) ||
-    { echo "weston's window did not appear:"; cat "$scratch/weston.log"; exit 1; }
+    { echo "weston's window did not appear"; exit 1; }
+# The program runs on weston alone, started and stopped by start_program.
+ppid_=''
+# shellcheck disable=SC2016  # the program running at exit, if any
+at_exit '[ -z "$ppid_" ] || stop_process "$ppid_"'
+start_program() {
+    env -u DISPLAY QT_QPA_PLATFORM=wayland QT_WAYLAND_DECORATION="$1" "$program" >"$scratch/program.log" 2>&1 &
+    ppid_=$!
+}
 
 # The pointer rests in the screen's bottom right corner for every shot.
 park() { xdotool mousemove 790 590; }
@@ -104,8 +88,7 @@ for plugin in "${plugins[@]}"; do
     [ -n "$height" ] || { echo "FAILED: unknown Qt decoration $plugin: add its title bar's height here"; exit 1; }
     for window in main help about; do
         echo "$plugin, $window window:"
-        "${wl[@]}" QT_WAYLAND_DECORATION="$plugin" "$program" >"$scratch/program.log" 2>&1 &
-        ppid_=$!
+        start_program "$plugin"
         park
         before="$scratch/empty.png" shot0="$scratch/$plugin-$window-0.png"
         for _ in $(seq 30); do
@@ -167,7 +150,7 @@ for plugin in "${plugins[@]}"; do
         same "after a double click on the title" "$shot0" "$scratch/$plugin-$window-2.png"
         kill -0 "$ppid_" 2>/dev/null || { echo "FAILED: the program ended:"; cat "$scratch/program.log"; exit 1; }
         keep "$shot0"
-        stop "$ppid_"
+        stop_process "$ppid_"
         ppid_=''
     done
 done
