@@ -31,6 +31,7 @@ void TestUtf8Locale::cleanup()
     std::setlocale(LC_ALL, "C");
 }
 
+// clang-format off
 void TestUtf8Locale::chosen_data()
 {
     QTest::addColumn<QStringList>("settings");  // NAME=value
@@ -46,6 +47,7 @@ void TestUtf8Locale::chosen_data()
     QTest::newRow("LANG=C.UTF-8 kept") << QStringList{"LANG=C.UTF-8"} << "C.UTF-8";
     QTest::newRow("LC_CTYPE=C.utf8 kept") << QStringList{"LANG=C", "LC_CTYPE=C.utf8"} << "C.utf8";
 }
+// clang-format on
 
 void TestUtf8Locale::chosen()
 {

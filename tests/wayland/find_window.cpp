@@ -96,7 +96,9 @@ std::vector<Glyph> titleButtons(const QImage &screen, const QRect &bar)
             hollowBox = ink(left, y) && ink(right, y);
         if (hollowBox)
             hollowBox = !ink((left + right) / 2, (top + bottom) / 2 + 1);
-        glyphs.push_back({hollowBox ? QStringLiteral("maximise") : h <= 3 ? QStringLiteral("minimise") : QStringLiteral("close"),
+        glyphs.push_back({hollowBox ? QStringLiteral("maximise")
+                          : h <= 3  ? QStringLiteral("minimise")
+                                    : QStringLiteral("close"),
                           QRect(QPoint(left, top), QPoint(right, bottom))});
     }
     return glyphs;
@@ -149,7 +151,7 @@ int findFrame(const QImage &before, const QImage &after, int titleHeight, const 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -160,13 +162,13 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "find_window: cannot read the screenshots or the title bar's height\n");
             return 2;
         }
-        const QRect ignored = argc == 9
-            ? QRect(std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]))
-            : QRect();
+        const QRect ignored =
+            argc == 9 ? QRect(std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])) : QRect();
         return findFrame(before, after, titleHeight, ignored);
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: find_window SCREEN.png WINDOW.png | --frame BEFORE.png AFTER.png TITLE_HEIGHT [X Y W H]\n");
+        std::fprintf(
+            stderr, "usage: find_window SCREEN.png WINDOW.png | --frame BEFORE.png AFTER.png TITLE_HEIGHT [X Y W H]\n");
         return 2;
     }
     const QImage screen = load(argv[1]);
