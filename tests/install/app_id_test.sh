@@ -25,7 +25,7 @@ WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$program" >"$scratch/program.log" 
 at_exit "stop_process $!"
 app_id=''
 for _ in $(seq 100); do
-    app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$scratch/program.log" | head -n 1)
+    app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)").*/\1/p' "$scratch/program.log" | head -n 1)
     [ -z "$app_id" ] || break
     sleep 0.1
 done
