@@ -95,6 +95,10 @@ if [ "${1:-}" = --inside ]; then
     git -C "$root/root/tictactoe" checkout -q --detach "$commit"
     echo "== clone of $commit in /root/tictactoe"
 
+    # The root a mount point of its own, as / is on a real machine: tools
+    # that make a mount namespace (unshare) need it to change propagation.
+    mount --bind "$root" "$root"
+    mounts+=("$root")
     mnt /proc -t proc proc
     mnt /sys -t sysfs sysfs
     mnt /dev --bind /dev
