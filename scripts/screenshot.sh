@@ -38,12 +38,12 @@ require import imagemagick
 
 # shoot WINDOW OUT [XDOTOOL_COMMAND...]
 shoot() {
-    local wid=$1 out=$2 dir
+    local wid=$1 out=$2
     shift 2
     if [ $# -gt 0 ]; then
         xdotool search --onlyvisible --name "^$main_title\$" "$@"
     fi
-    new_scratch dir
+    # shellcheck disable=SC2317  # called through settle_capture
     capture() {
         if [ "$mode" = screen ]; then
             eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -53,16 +53,8 @@ shoot() {
             import -window "$wid" "$1"
         fi
     }
-    # The window is mapped before it is painted, and a click repaints it
-    # later: capture until two captures in a row agree (at most about 3 s).
-    capture "$dir/a.png"
-    for _ in $(seq 30); do
-        sleep 0.1
-        capture "$dir/b.png"
-        cmp -s "$dir/a.png" "$dir/b.png" && break
-        mv "$dir/b.png" "$dir/a.png"
-    done
-    mv "$dir/a.png" "$out"
+    # Until two captures in a row agree (at most about 3 s).
+    settle_capture "$out" 30 0.1 capture
 }
 
 start_xserver

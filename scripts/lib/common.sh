@@ -46,3 +46,21 @@ new_scratch() {
     at_exit "rm -rf '$ttt_new'"
     printf -v "$1" %s "$ttt_new"
 }
+
+# settle_capture OUT TRIES PAUSE COMMAND [ARG...]: runs COMMAND ARG... FILE
+# to capture a picture into FILE, again after each PAUSE (seconds) until two
+# captures in a row agree or TRIES more were taken, and keeps the last in
+# OUT: a window is mapped before it is painted, and repaints after input.
+settle_capture() {
+    local out=$1 tries=$2 pause=$3 dir
+    shift 3
+    new_scratch dir
+    "$@" "$dir/a.png"
+    for _ in $(seq "$tries"); do
+        sleep "$pause"
+        "$@" "$dir/b.png"
+        cmp -s "$dir/a.png" "$dir/b.png" && break
+        mv "$dir/b.png" "$dir/a.png"
+    done
+    mv "$dir/a.png" "$out"
+}

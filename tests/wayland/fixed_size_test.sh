@@ -55,14 +55,7 @@ shot() { import -window "$output" "$1"; }
 # settle OUT.png: the screen once it has stopped changing (at most ~6 s).
 settle() {
     sleep 0.5
-    shot "$scratch/a.png"
-    for _ in $(seq 20); do
-        sleep 0.3
-        shot "$scratch/b.png"
-        cmp -s "$scratch/a.png" "$scratch/b.png" && break
-        mv "$scratch/b.png" "$scratch/a.png"
-    done
-    mv "$scratch/a.png" "$1"
+    settle_capture "$1" 20 0.3 shot
 }
 # same NAME BEFORE.png AFTER.png: fails unless the two screens are equal,
 # but for the title bar in `ignored` (a main window's, which a click on its
@@ -109,9 +102,16 @@ for plugin in "${plugins[@]}"; do
             read -r _ tx ty < <(grep '^title ' <<<"$main")
             xdotool windowfocus --sync "$output" mousemove "$tx" "$ty" click 1
             park
-            sleep 0.3
+            settle "$scratch/base.png"
             xdotool key alt+g
-            sleep 0.5
+            # The letter only once the menu is on the screen, however slow
+            # the build: before that it would go to the main window.
+            for _ in $(seq 100); do
+                sleep 0.2
+                shot "$scratch/menu.png"
+                cmp -s "$scratch/menu.png" "$scratch/base.png" || break
+            done
+            sleep 0.2
             xdotool key "${window:0:1}"
             # A slow build (the sanitizers') opens the window late.
             for _ in $(seq 30); do
