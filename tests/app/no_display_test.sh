@@ -120,9 +120,17 @@ done
 refused "QT_SCALE_FACTOR=3 on 1024 x 768" "scaled by 3, the window (271 x 305) does not fit the screen (341 x 256)" - \
     DISPLAY="$display" QT_SCALE_FACTOR=3
 refused "QT_FONT_DPI=1000 on 1024 x 768" "does not fit the screen" - DISPLAY="$display" QT_FONT_DPI=1000
+# An AddressSanitizer build reserves far more address space than the
+# memory limits below allow, before the program runs: their rows tell
+# nothing there and are left out, saying so.
+limits=yes
+if [ -n "${TTT_NO_MEMORY_LIMITS:-}" ]; then
+    limits=''
+    echo "rows under ulimit -v left out: the program is built with $TTT_NO_MEMORY_LIMITS"
+fi
 # Too little memory at start-up: for the thread that reads the display's
 # events (Qt 6.4), or for the window's picture (Qt 6.8).
-refused "ulimit -v 100000" "cannot open a window: " - VMEM=100000 DISPLAY="$display"
+[ -z "$limits" ] || refused "ulimit -v 100000" "cannot open a window: " - VMEM=100000 DISPLAY="$display"
 
 # Scaled by 2 the window fits but its place does not: it is moved up onto
 # the screen, right side up against the bottom edge.
@@ -139,7 +147,7 @@ fi
 # ends with the line or, given enough, shows the help and closes it again
 # on Alt+O; it never freezes.
 help_visible() { xdotool search --onlyvisible --name '^Help$' >/dev/null; }
-for vmem in 120000 250000; do
+for vmem in ${limits:+120000 250000}; do
     (ulimit -v "$vmem"; exec "${clean_env[@]}" DISPLAY="$display" "$program") >"$scratch/out" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' | head -n 1)
