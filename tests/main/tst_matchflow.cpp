@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -519,13 +520,20 @@ void TestMatchFlow::okEndsWhateverIsQueued()
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         menu = QApplication::activePopupWidget();
     }
-    // Closes the command's window once the main window is gone, as a user
-    // left with it would; the run should have ended before that.
+    // Closes the command's window once the main window has been gone for
+    // half a second, as a user left with it would; the run should have
+    // ended before that. (In the turn that ends it, the window is still up
+    // while the event loops unwind.)
     int leftOpen = 0;
+    QElapsedTimer lingering;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && !w.main.isVisible()) {
+        if (!modal || w.main.isVisible()) {
+            lingering.invalidate();
+        } else if (!lingering.isValid()) {
+            lingering.start();
+        } else if (lingering.elapsed() >= 500) {
             ++leftOpen;
             modal->close();
         }
