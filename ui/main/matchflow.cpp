@@ -126,7 +126,7 @@ void TttMain::HumanMove(Cell cell)
     }
     MoveDone = 1;
     Board[cell] = Mark::O;
-    T[cell]->setPicture(assets::pixmap(assets::Picture::O), QStringLiteral("O"));
+    T[cell]->setPicture(assets::Picture::O);
     CheckEnd();
 }
 
@@ -138,7 +138,7 @@ void TttMain::ComputerMove()
     if (cell == 0)
         cell = game::PickRandomEmptyCell(Board, *random_);
     Board[cell] = Mark::X;
-    T[cell]->setPicture(assets::pixmap(assets::Picture::X), QStringLiteral("X"));
+    T[cell]->setPicture(assets::Picture::X);
     news_ << QStringLiteral("The computer takes cell %1.").arg(cell);
     CheckEnd();
 }

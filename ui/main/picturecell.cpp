@@ -20,16 +20,44 @@ PictureCell::PictureCell(int number, QWidget *parent)
     clearPicture();
 }
 
-void PictureCell::setPicture(const QPixmap &picture, const QString &content)
+namespace {
+
+// What a sighted player reads from each picture a cell can show.
+QString meaning(assets::Picture picture)
+{
+    switch (picture) {
+    case assets::Picture::X:
+        return QStringLiteral("X");
+    case assets::Picture::O:
+        return QStringLiteral("O");
+    case assets::Picture::Vc:
+        return QStringLiteral("winning X");
+    case assets::Picture::Fel:
+        return QStringLiteral("winning O");
+    case assets::Picture::Inf:
+        return QStringLiteral("beaten O");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+void PictureCell::showPicture(const QPixmap &picture, const QString &content)
 {
     picture_ = picture;
     setAccessibleName(QStringLiteral("%1 %2").arg(number_).arg(content));
     update();
 }
 
+void PictureCell::setPicture(assets::Picture picture)
+{
+    showPicture(assets::pixmap(picture), meaning(picture));
+}
+
 void PictureCell::clearPicture()
 {
-    setPicture({}, QStringLiteral("empty"));
+    showPicture({}, QStringLiteral("empty"));
 }
 
 void PictureCell::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 // while it has it; screen readers read its number and what it shows.
 #pragma once
 
+#include "assets/pictures.h"
+
 #include <QAbstractButton>
 
 namespace ui {
@@ -16,9 +18,9 @@ public:
     // `number` 1..9 is the cell's place on the board, in its spoken name.
     explicit PictureCell(int number, QWidget *parent = nullptr);
 
-    // Shows `picture`, which a screen reader reads as `content` ("X",
-    // "winning X"...).
-    void setPicture(const QPixmap &picture, const QString &content);
+    // Shows one of the mark pictures (X, O, Vc, Fel, Inf), which a screen
+    // reader reads as what it means ("X", "winning X"...).
+    void setPicture(assets::Picture picture);
     // Shows the ground alone, read as "empty".
     void clearPicture();
     const QPixmap &picture() const { return picture_; }
@@ -30,6 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showPicture(const QPixmap &picture, const QString &content);
+
     int number_;
     QPixmap picture_;
 };

@@ -70,21 +70,21 @@ void TttMain::ShowComputerLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::X && onLine(i, first, second, third))
-            T[i]->setPicture(assets::pixmap(assets::Picture::Vc), QStringLiteral("winning X"));
+            T[i]->setPicture(assets::Picture::Vc);
 }
 
 void TttMain::ShowHumanLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O && onLine(i, first, second, third))
-            T[i]->setPicture(assets::pixmap(assets::Picture::Fel), QStringLiteral("winning O"));
+            T[i]->setPicture(assets::Picture::Fel);
 }
 
 void TttMain::ShowBeatenMarks()
 {
     for (Cell i = 1; i <= game::CellCount; ++i)
         if (Board[i] == Mark::O)
-            T[i]->setPicture(assets::pixmap(assets::Picture::Inf), QStringLiteral("beaten O"));
+            T[i]->setPicture(assets::Picture::Inf);
 }
 
 }  // namespace ui
