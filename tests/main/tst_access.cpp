@@ -4,6 +4,8 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
@@ -23,9 +25,9 @@ QString nameOf(QObject *object)
     return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// Records what screen readers are told while it lives: the notifications
-// that appear (by their text), and the checked state of each control as
-// it takes the focus.
+// Records what screen readers are told while it lives: the news (the
+// notifications that appear, by their text, or Qt's announcements), and the
+// checked state of each control as it takes the focus.
 class Recorder {
 public:
     Recorder()
@@ -43,9 +45,24 @@ public:
         current_ = nullptr;
     }
 
-    // The notifications since the last call.
-    QStringList news() { return std::exchange(news_, {}); }
+    // The news since the last call.
+    QStringList news()
+    {
+        heard_.clear();
+        return std::exchange(news_, {});
+    }
     QStringList focus;
+
+    // Each piece of news since the last call to news(), with the text that a
+    // screen reader that reads it only now finds: a notification's name is
+    // read when the reader comes to its event, which may be late.
+    QStringList readLate() const
+    {
+        QStringList late;
+        for (const auto &[object, text] : heard_)
+            late << (object ? nameOf(object) : text);
+        return late;
+    }
 
 private:
     static QPlatformAccessibility *accessibility()
@@ -58,8 +75,17 @@ private:
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(event->object());
         if (!current_ || !a)
             return;
-        if (event->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification)
+        if (event->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification) {
             current_->news_ << a->text(QAccessible::Name);
+            current_->heard_.append({event->object(), QString()});
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const QString message = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+            current_->news_ << message;
+            current_->heard_.append({nullptr, message});
+        }
+#endif
         if (event->type() == QAccessible::Focus)
             current_->focus << event->object()->objectName() + (a->state().checked ? " selected" : "");
     }
@@ -67,6 +93,7 @@ private:
     static inline Recorder *current_ = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
     QStringList news_;
+    QList<std::pair<QPointer<QObject>, QString>> heard_;
 };
 
 // Every object of the tree below `a`, by object name.
@@ -99,6 +126,9 @@ private slots:
     void labelNames();
     void tree();
     void announcements();
+    void quickMovesEachHeard();
+    void refusedKeysSayWhy();
+    void heldEnterPressesOnce();
     void optionKeysSelectFirst();
 };
 
@@ -106,28 +136,32 @@ private slots:
 void TestAccess::keyboardMatch_data()
 {
     // Keys after Alt+F (Forward, which never blocks) and Alt+S, with the
-    // focus on Start; the computer answers 5, then 9.
+    // focus on Start; the computer's chance moves follow the script.
+    QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("board");
-    QTest::newRow("digits") << QStringList{"1", "2", "3"} << "OOO/.X./..X";
-    QTest::newRow("keypad digits") << QStringList{"pad1", "pad2", "pad3"} << "OOO/.X./..X";
+    QTest::newRow("digits") << QByteArray("59") << QStringList{"1", "2", "3"} << "OOO/.X./..X";
+    QTest::newRow("keypad digits") << QByteArray("59") << QStringList{"pad1", "pad2", "pad3"} << "OOO/.X./..X";
+    QTest::newRow("digits 7 8 9") << QByteArray("51") << QStringList{"7", "8", "9"} << "X../.X./OOO";
+    QTest::newRow("keypad 7 8 9") << QByteArray("51") << QStringList{"pad7", "pad8", "pad9"} << "X../.X./OOO";
     // Tab from Start: OK, then round to T(1); the arrows walk the board and
     // stop at its edges.
     QTest::newRow("Tab, arrows, Space")
-        << QStringList{"Tab", "Tab", "Left", "Up", "Space", "Right", "Space", "Down", "Down", "Down", "Left",
+        << QByteArray("59") << QStringList{"Tab", "Tab", "Left", "Up", "Space", "Right", "Space", "Down", "Down", "Down", "Left",
                        "Left", "Up", "Up", "Right", "Right", "Space"}
         << "OOO/.X./..X";
     QTest::newRow("Tab, arrows, Enter")
-        << QStringList{"Tab", "Tab", "Return", "Down", "Down", "Return", "Up", "Enter"} << "O../OX./O.X";
+        << QByteArray("59") << QStringList{"Tab", "Tab", "Return", "Down", "Down", "Return", "Up", "Enter"} << "O../OX./O.X";
 }
 // clang-format on
 
 void TestAccess::keyboardMatch()
 {
+    QFETCH(QByteArray, script);
     QFETCH(QStringList, keys);
     QFETCH(QString, board);
     Window w;
-    w.random->script = "59";
+    w.random->script = script;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
     QWindow *window = w.main.windowHandle();
@@ -150,8 +184,10 @@ void TestAccess::keyboardMatch()
                  {"Up", Qt::Key_Up, {}},       {"Down", Qt::Key_Down, {}},   {"Space", Qt::Key_Space, {}},
                  {"Return", Qt::Key_Return, {}}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                  {"1", Qt::Key_1, {}},         {"2", Qt::Key_2, {}},         {"3", Qt::Key_3, {}},
+                 {"7", Qt::Key_7, {}},         {"8", Qt::Key_8, {}},         {"9", Qt::Key_9, {}},
                  {"pad1", Qt::Key_1, Qt::KeypadModifier}, {"pad2", Qt::Key_2, Qt::KeypadModifier},
-                 {"pad3", Qt::Key_3, Qt::KeypadModifier}};
+                 {"pad3", Qt::Key_3, Qt::KeypadModifier}, {"pad7", Qt::Key_7, Qt::KeypadModifier},
+                 {"pad8", Qt::Key_8, Qt::KeypadModifier}, {"pad9", Qt::Key_9, Qt::KeypadModifier}};
     // clang-format on
     for (const QString &k : keys) {
         const auto *it =
@@ -183,7 +219,12 @@ void TestAccess::mousePlayNeverFocusesACell()
     w.button("btnInizio")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(w.cell(1)->grab().toImage(), plain);
     for (char c : QByteArray("123")) {
-        w.clickCell(c - '0');
+        // Nor while the mouse holds it down.
+        QWidget *cell = w.cell(c - '0');
+        const QImage up = cell->grab().toImage();
+        QTest::mousePress(cell, Qt::LeftButton, {}, cell->rect().center());
+        QCOMPARE(cell->grab().toImage(), up);
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, cell->rect().center());
         QCOMPARE(QApplication::focusWidget(), w.button("btnInizio"));
     }
     QCOMPARE(w.boardText(), QStringLiteral("OOO/.X./..X"));
@@ -318,7 +359,107 @@ void TestAccess::announcements()
     QCOMPARE(r.news(), (QStringList{"The computer takes cell 1.", "The computer takes cell 2."}));
     w.clickCell(6);
     QCOMPARE(r.news(), QStringList{"You win, human being!"});
+    // A draw: O 5 2 6 7 9 against X 1 3 4 8.
+    w.click(w.button("Primo(2)"));
+    w.random->script += "1348";
+    w.start();
+    w.clickCells("5267");
+    r.news();
+    w.clickCell(9);
+    QCOMPARE(r.news(), QStringList{"Parity!"});
     QCOMPARE(w.random->overrun, 0);
+}
+
+void TestAccess::quickMovesEachHeard()
+{
+    // Moves 30 ms apart, faster than a screen reader reads: each piece of
+    // news still says what it said when it was handed over.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    w.click(w.button("Brain(4)"));
+    w.random->script = "59";
+    Recorder r;
+    w.start();
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
+        QTest::keyClick(w.main.windowHandle(), digit, {}, 30);
+    const QStringList expected{"Go!", "The computer takes cell 5.", "The computer takes cell 9.",
+                               "You win, human being!"};
+    QCOMPARE(r.readLate(), expected);
+    QCOMPARE(r.news(), expected);
+}
+
+void TestAccess::refusedKeysSayWhy()
+{
+    // A key that cannot act changes nothing on the screen and tells a
+    // screen reader why; a click that cannot act says nothing.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    w.click(w.button("Brain(4)"));
+    w.random->script = "537";
+    Recorder r;
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(w.main.windowHandle(), key, modifiers);
+        return r.news().join(QLatin1Char('|'));
+    };
+    // Before the first match the digits read the empty board.
+    QCOMPARE(press(Qt::Key_5), QStringLiteral("5 empty"));
+    w.start();
+    QCOMPARE(press(Qt::Key_1), QStringLiteral("Go!|The computer takes cell 5."));
+
+    const QImage during = w.main.grab().toImage();
+    QCOMPARE(press(Qt::Key_5), QStringLiteral("5 X"));
+    QCOMPARE(press(Qt::Key_1, Qt::KeypadModifier), QStringLiteral("1 O"));
+    w.clickCell(5);
+    QCOMPARE(r.news(), QStringList());
+    for (Qt::Key choice : {Qt::Key_H, Qt::Key_C, Qt::Key_U, Qt::Key_D, Qt::Key_F})
+        QCOMPARE(press(choice, Qt::AltModifier), QStringLiteral("Locked until the match ends."));
+    QCOMPARE(w.main.grab().toImage(), during);
+
+    // At the board's edge the focus stays and the cell is named again.
+    w.cell(3)->setFocus(Qt::TabFocusReason);
+    r.news();
+    const QImage atEdge = w.main.grab().toImage();
+    QCOMPARE(press(Qt::Key_Right), QStringLiteral("3 empty"));
+    QCOMPARE(press(Qt::Key_Up), QStringLiteral("3 empty"));
+    QCOMPARE(w.main.grab().toImage(), atEdge);
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
+
+    // X on 5 3 7 wins; the digits then read the final board.
+    QCOMPARE(press(Qt::Key_2), QStringLiteral("The computer takes cell 3."));
+    QCOMPARE(press(Qt::Key_9), QStringLiteral("The computer takes cell 7. I win, the computer!"));
+    const QImage after = w.main.grab().toImage();
+    QCOMPARE(press(Qt::Key_7), QStringLiteral("7 winning X"));
+    QCOMPARE(press(Qt::Key_9, Qt::KeypadModifier), QStringLiteral("9 beaten O"));
+    QCOMPARE(press(Qt::Key_4), QStringLiteral("4 empty"));
+    QCOMPARE(w.main.grab().toImage(), after);
+    // Between matches the choices act.
+    QCOMPARE(press(Qt::Key_C, Qt::AltModifier), QString());
+    QVERIFY(w.button("Primo(1)")->isChecked());
+    QCOMPARE(w.random->overrun, 0);
+}
+
+void TestAccess::heldEnterPressesOnce()
+{
+    // A held Enter presses a command button once, as a held mouse button
+    // does: Start does not start the match again and again.
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    w.click(w.button("Brain(4)"));
+    w.random->script = "5";
+    QWidget *start = w.button("btnInizio");
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(w.label("Messaggio")->text(), QStringLiteral("Go!"));
+    w.clickCell(1);
+    QCOMPARE(QApplication::focusWidget(), start);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(start, &repeat);
+    }
+    QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
 }
 
 void TestAccess::optionKeysSelectFirst()

@@ -1,11 +1,14 @@
-// The board from the keyboard, and the news of a match for screen readers.
+// The board from the keyboard, the news of a match for screen readers, and
+// a word to them on every key that cannot act.
 #include "tttmain.h"
 
 #include "announcer.h"
 #include "picturecell.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -18,13 +21,27 @@ void TttMain::keyPressEvent(QKeyEvent *event)
     // Reached by the keys that the focused control leaves alone; no
     // control of the window takes text.
     const int key = event->key();
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier && lockedAccessKey(key)) {
+        // Ignored, as a click on the locked choice is; a screen reader
+        // hears why.
+        announcer_->announce(QStringLiteral("Locked until the match ends."));
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        // A locked cell ignores its digit, as it ignores a click.
-        T[static_cast<Cell>(key - Qt::Key_0)]->click();
+        const auto cell = static_cast<Cell>(key - Qt::Key_0);
+        if (T[cell]->isEnabled() && Board[cell] == game::Mark::Empty) {
+            T[cell]->click();
+            return;
+        }
+        // A taken or locked cell ignores its digit, as it ignores a click;
+        // a screen reader hears what the cell holds, so the digits read the
+        // board between matches too.
+        announcer_->announce(T[cell]->accessibleName());
         return;
     }
     const auto *focused = qobject_cast<const PictureCell *>(focusWidget());
@@ -50,12 +67,32 @@ void TttMain::keyPressEvent(QKeyEvent *event)
         default:
             break;
         }
+        if (next == i) {
+            // At the board's edge the focus stays; a screen reader, which
+            // hears nothing of a focus that does not move, names the cell
+            // again.
+            announcer_->announce(T[static_cast<std::size_t>(i + 1)]->accessibleName());
+            return;
+        }
         if (next >= 0) {
             T[static_cast<std::size_t>(next + 1)]->setFocus(Qt::TabFocusReason);
             return;
         }
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool TttMain::lockedAccessKey(int key) const
+{
+    // The choices are locked during a match; the key of a choice that is
+    // locked reaches the window unused.
+    for (const auto *choice : {Primo[1], Primo[2], Brain[1], Brain[2], Brain[3], Brain[4]}) {
+        if (choice->isEnabled())
+            continue;
+        if (QKeySequence::mnemonic(choice->text()) == QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key))))
+            return true;
+    }
+    return false;
 }
 
 void TttMain::focusStartInsteadOf(QWidget *control)

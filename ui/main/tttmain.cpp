@@ -135,7 +135,8 @@ void TttMain::createControls()
     hideMarkedChildren(area);
     setCentralWidget(area);
 
-    // Paints nothing; at the bottom of the stack, under everything else.
+    // What it shows screen readers paints nothing and lies under
+    // everything else.
     announcer_ = new Announcer(area);
 
     // Built bottom of the stack first: a later sibling covers an earlier

@@ -92,6 +92,8 @@ private:
     // it, rather than the next controls of the chain one by one as each is
     // locked in turn.
     void focusStartInsteadOf(QWidget *control);
+    // Whether Alt+`key` is the access key of a locked choice.
+    bool lockedAccessKey(int key) const;
     // Speaks what one user action brought, gathered in `news_`.
     void announceNews();
 
