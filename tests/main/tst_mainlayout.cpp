@@ -303,6 +303,8 @@ void TestMainLayout::tabOrder()
 void TestMainLayout::menu()
 {
     Window w;
+    // In the window, never handed to a desktop's global menu.
+    QVERIFY(!w.main.menuBar()->isNativeMenuBar());
     const QList<QAction *> bar = w.main.menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar[0]->text(), QStringLiteral("&Game"));
@@ -381,6 +383,18 @@ void TestMainLayout::frameCaptionsBreakTheLine()
                 text += img.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
         QVERIFY2(text >= 10,
                  qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
+        // Pixel for pixel: the caption's ground from 8 pixels in, one pixel
+        // wider than the text on each side, and the text on it from the top.
+        const QFontMetrics metrics(frame->font());
+        const QRect captionArea(8, 0, metrics.horizontalAdvance(frame->title()) + 2, metrics.height());
+        QImage expected(captionArea.size(), QImage::Format_RGB32);
+        expected.fill(frame->palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.setFont(frame->font());
+        painter.setPen(frame->palette().color(QPalette::Active, QPalette::WindowText));
+        painter.drawText(QPoint(1, metrics.ascent()), frame->title());
+        painter.end();
+        QCOMPARE(img.copy(captionArea), expected);
     }
 }
 
