@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -287,6 +288,18 @@ void TestJTInfo::iconPressAndRelease()
     QCOMPARE(about.printedLines(), block(0, lineHeight));
     QCOMPARE(about.printPosition(), QPoint(0, 5 * lineHeight));
     QTRY_VERIFY_WITH_TIMEOUT(countPixels(onScreen(about), Cyan, signatureLine) > 0, 2000);
+    // Pixel for pixel: the signature in the window's font and cyan on its
+    // grey, from the left edge, its baseline one ascent below the line's top.
+    const QFontMetrics metrics(about.font());
+    const QRect signatureText(0, 4 * lineHeight, metrics.horizontalAdvance(Signature), lineHeight);
+    QImage expected(signatureText.size(), QImage::Format_RGB32);
+    expected.fill(QColor(128, 128, 128));
+    QPainter painter(&expected);
+    painter.setFont(about.font());
+    painter.setPen(Cyan);
+    painter.drawText(QPoint(0, metrics.ascent()), Signature);
+    painter.end();
+    QCOMPARE(onScreen(about).copy(signatureText).convertToFormat(QImage::Format_RGB32), expected);
     // Nothing cyan above the signature's line but the lettering in the icon.
     QCOMPARE(countPixels(onScreen(about), Cyan, QRect(0, 0, about.width(), 4 * lineHeight), box->geometry()), 0);
     QVERIFY(about.isVisible());
