@@ -72,6 +72,27 @@ QImage onScreen(QWidget &window)
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
+// Where `shown` first differs from `expected` (both RGB32), as "x, y:
+// shown instead of expected"; empty where the two are the same.
+QString firstDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1 x %2 instead of %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("%1, %2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
 // One press's block: four empty lines from `firstLine` on, then the signature.
 QList<JTInfo::PrintedLine> block(int firstLine, int lineHeight)
 {
@@ -299,7 +320,9 @@ void TestJTInfo::iconPressAndRelease()
     painter.setPen(Cyan);
     painter.drawText(QPoint(0, metrics.ascent()), Signature);
     painter.end();
-    QCOMPARE(onScreen(about).copy(signatureText).convertToFormat(QImage::Format_RGB32), expected);
+    const QString difference =
+        firstDifference(onScreen(about).copy(signatureText).convertToFormat(QImage::Format_RGB32), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("signature pixel %1").arg(difference)));
     // Nothing cyan above the signature's line but the lettering in the icon.
     QCOMPARE(countPixels(onScreen(about), Cyan, QRect(0, 0, about.width(), 4 * lineHeight), box->geometry()), 0);
     QVERIFY(about.isVisible());

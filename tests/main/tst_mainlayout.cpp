@@ -28,6 +28,27 @@ QRect insideRect(const Window &w, const QWidget *control)
     return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
 }
 
+// Where `shown` first differs from `expected` (both RGB32), as "x, y:
+// shown instead of expected"; empty where the two are the same.
+QString firstDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1 x %2 instead of %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("%1, %2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
 }  // namespace
 
 class TestMainLayout : public QObject {
@@ -394,7 +415,8 @@ void TestMainLayout::frameCaptionsBreakTheLine()
         painter.setPen(frame->palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(QPoint(1, metrics.ascent()), frame->title());
         painter.end();
-        QCOMPARE(img.copy(captionArea), expected);
+        const QString difference = firstDifference(img.copy(captionArea), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: caption pixel %2").arg(name, difference)));
     }
 }
 
