@@ -16,6 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformmenu.h>
+#include <qpa/qplatformtheme.h>
+
+#include <utility>
 
 using testwindow::Window;
 
@@ -48,6 +53,36 @@ QString firstDifference(const QImage &shown, const QImage &expected)
                     .arg(expected.pixel(x, y), 8, 16);
     return {};
 }
+
+// A desktop with a global menu, as the toolkit sees one while this lives:
+// its theme offers a menu bar of the desktop's own, which a window's menu
+// bar takes unless told not to, leaving the window without one.
+class GlobalMenuDesktop {
+public:
+    GlobalMenuDesktop()
+        : previous_(std::exchange(QGuiApplicationPrivate::platform_theme, &theme_))
+    {}
+    ~GlobalMenuDesktop() { QGuiApplicationPrivate::platform_theme = previous_; }
+    GlobalMenuDesktop(const GlobalMenuDesktop &) = delete;
+    GlobalMenuDesktop &operator=(const GlobalMenuDesktop &) = delete;
+
+private:
+    class MenuBar : public QPlatformMenuBar {
+    public:
+        void insertMenu(QPlatformMenu *, QPlatformMenu *) override {}
+        void removeMenu(QPlatformMenu *) override {}
+        void syncMenu(QPlatformMenu *) override {}
+        void handleReparent(QWindow *) override {}
+        QPlatformMenu *menuForTag(quintptr) const override { return nullptr; }
+    };
+    class Theme : public QPlatformTheme {
+    public:
+        QPlatformMenuBar *createPlatformMenuBar() const override { return new MenuBar; }
+    };
+
+    Theme theme_;
+    QPlatformTheme *previous_;
+};
 
 }  // namespace
 
@@ -323,9 +358,13 @@ void TestMainLayout::tabOrder()
 
 void TestMainLayout::menu()
 {
+    {
+        // On a desktop with a global menu the menu bar stays in the window.
+        GlobalMenuDesktop desktop;
+        Window onDesktop;
+        QVERIFY(!onDesktop.main.menuBar()->isNativeMenuBar());
+    }
     Window w;
-    // In the window, never handed to a desktop's global menu.
-    QVERIFY(!w.main.menuBar()->isNativeMenuBar());
     const QList<QAction *> bar = w.main.menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar[0]->text(), QStringLiteral("&Game"));
