@@ -113,7 +113,7 @@ refused "Wayland forced, no Wayland plugin, X works" \
     PROGRAM="$scratch/nowayland/tictactoe" DISPLAY="$display" QT_QPA_PLATFORM=wayland
 
 # Scales that cannot give a usable window.
-for scale in 0 -1 abc; do
+for scale in 0 -1 abc 2x; do
     refused "QT_SCALE_FACTOR=$scale" "with QT_SCALE_FACTOR=$scale: the scale factor is not a positive number" - \
         DISPLAY="$display" QT_SCALE_FACTOR="$scale"
 done
@@ -169,6 +169,9 @@ for vmem in ${limits:+120000 250000}; do
     fi
 done
 
+# Scaled by 2.52 the screen's 768 rows are 304.8 pixels, which the toolkit
+# rounds to 305: the window's height exactly. A window that just fits opens.
+started "QT_SCALE_FACTOR=2.52, a window as high as the screen" QT_SCALE_FACTOR=2.52
 started "no session bus"
 started "no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR
 started "a Wayland display without a compositor, X works" WAYLAND_DISPLAY=nothere

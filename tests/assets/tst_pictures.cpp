@@ -735,6 +735,45 @@ void TestPictures::lettering()
     QVERIFY(letterPixels >= 40);
     QVERIFY(qAbs(outline.center().x() - 15) <= 2);
     QVERIFY(qAbs(outline.center().y() - 15) <= 2);
+
+    // Every pixel: the letters T and S in white ('#'), from 5, 10; cyan
+    // wherever a letter pixel is a neighbour, sideways or corner to corner;
+    // silver elsewhere within the frame, whose top and left rows are dark
+    // grey, its right and bottom rows white.
+    // clang-format off
+    constexpr std::array<const char *, 12> letters{
+        "##########....#######",
+        "##########...########",
+        "....##.......##......",
+        "....##.......##......",
+        "....##.......#######.",
+        "....##........#######",
+        "....##.............##",
+        "....##.............##",
+        "....##.............##",
+        "....##.............##",
+        "....##.......########",
+        "....##.......#######.",
+    };
+    // clang-format on
+    const auto isLetter = [&](int x, int y) {
+        const int row = y - 10, column = x - 5;
+        return row >= 0 && row < int(letters.size()) && column >= 0 && column < 21 && letters[row][column] == '#';
+    };
+    const QString difference = firstDifference(tile, [&](int x, int y) {
+        if (x == 0 || y == 0)
+            return 'K';
+        if (x == 31 || y == 31)
+            return 'W';
+        if (isLetter(x, y))
+            return 'W';
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (isLetter(x + dx, y + dy))
+                    return 'C';
+        return 'w';
+    });
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestPictures::cellCursorIsTheFace()

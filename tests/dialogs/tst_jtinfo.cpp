@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -69,6 +70,27 @@ int countPixels(const QImage &image, const QColor &colour, const QRect &area, co
 QImage onScreen(QWidget &window)
 {
     return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Where `shown` first differs from `expected` (both RGB32), as "x, y:
+// shown instead of expected"; empty where the two are the same.
+QString firstDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1 x %2 instead of %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("%1, %2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
 }
 
 // One press's block: four empty lines from `firstLine` on, then the signature.
@@ -287,6 +309,20 @@ void TestJTInfo::iconPressAndRelease()
     QCOMPARE(about.printedLines(), block(0, lineHeight));
     QCOMPARE(about.printPosition(), QPoint(0, 5 * lineHeight));
     QTRY_VERIFY_WITH_TIMEOUT(countPixels(onScreen(about), Cyan, signatureLine) > 0, 2000);
+    // Pixel for pixel: the signature in the window's font and cyan on its
+    // grey, from the left edge, its baseline one ascent below the line's top.
+    const QFontMetrics metrics(about.font());
+    const QRect signatureText(0, 4 * lineHeight, metrics.horizontalAdvance(Signature), lineHeight);
+    QImage expected(signatureText.size(), QImage::Format_RGB32);
+    expected.fill(QColor(128, 128, 128));
+    QPainter painter(&expected);
+    painter.setFont(about.font());
+    painter.setPen(Cyan);
+    painter.drawText(QPoint(0, metrics.ascent()), Signature);
+    painter.end();
+    const QString difference =
+        firstDifference(onScreen(about).copy(signatureText).convertToFormat(QImage::Format_RGB32), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("signature pixel %1").arg(difference)));
     // Nothing cyan above the signature's line but the lettering in the icon.
     QCOMPARE(countPixels(onScreen(about), Cyan, QRect(0, 0, about.width(), 4 * lineHeight), box->geometry()), 0);
     QVERIFY(about.isVisible());

@@ -2,7 +2,7 @@
 // about window's icon is enlarged pixel for pixel, without blur, both its
 // check mark and the lettering it shows while pressed; and the help and
 // about windows, whose places lie partly off such a screen, are moved onto
-// it (the offscreen platform's screen is 800 x 800).
+// it the least distance (the offscreen platform's screen is 800 x 800).
 #include "assets/pictures.h"
 #include "dialog_checks.h"
 #include "ui/dialogs/jtinfo.h"
@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 using ui::JTInfo;
 using ui::TttAiuto;
@@ -78,9 +81,24 @@ void TestScaledAbout::windowsStayOnScreen()
 {
     TttAiuto help;
     JTInfo about;
+    // Moved the least distance: scaled by 2 (a screen of 400 x 400) the help
+    // window (426 x 304, placed at 114, 93) is wider than the screen and goes
+    // to its left edge, the about window (337 x 143, at 155, 145) against its
+    // right edge; scaled by 3 (267 x 267) both go to the left edge, and the
+    // about window up against the bottom edge.
+    const struct {
+        int scale;
+        QPoint help;
+        QPoint about;
+    } places[] = {{2, {0, 93}, {63, 145}}, {3, {0, 0}, {0, 124}}};
+    const int scale = qRound(help.devicePixelRatioF());
+    const auto *expected =
+        std::find_if(std::begin(places), std::end(places), [&](const auto &p) { return p.scale == scale; });
+    QVERIFY2(expected != std::end(places), "run on a screen scaled by 2 or 3");
     for (QWidget *window : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&about)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->pos(), window == &help ? expected->help : expected->about);
         // The frame's place with the inside area's size (the frame's own size
         // is not known before the window shows), or its top-left part when
         // that is larger than the screen.

@@ -4,6 +4,7 @@
 #include "ui/dialogs/tttaiuto.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
@@ -82,6 +83,9 @@ void TestTttAiuto::windowSettings()
     QCOMPARE(rows->font(), help.font());
     QCOMPARE(rows->palette().color(QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(rows->palette().color(QPalette::Text), QColor(0, 0, 0));
+    // Over the rows (the list's viewport) the pointer is the arrow: the rows
+    // are read, not edited.
+    QCOMPARE(rows->viewport()->cursor().shape(), Qt::ArrowCursor);
 
     QPushButton *ok = okButton(help);
     QCOMPARE(ok->text(), QStringLiteral("&OK"));

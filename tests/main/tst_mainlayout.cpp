@@ -16,6 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformmenu.h>
+#include <qpa/qplatformtheme.h>
+
+#include <utility>
 
 using testwindow::Window;
 
@@ -27,6 +32,57 @@ QRect insideRect(const Window &w, const QWidget *control)
     const QWidget *area = w.main.centralWidget();
     return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
 }
+
+// Where `shown` first differs from `expected` (both RGB32), as "x, y:
+// shown instead of expected"; empty where the two are the same.
+QString firstDifference(const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1 x %2 instead of %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("%1, %2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
+// A desktop with a global menu, as the toolkit sees one while this lives:
+// its theme offers a menu bar of the desktop's own, which a window's menu
+// bar takes unless told not to, leaving the window without one.
+class GlobalMenuDesktop {
+public:
+    GlobalMenuDesktop()
+        : previous_(std::exchange(QGuiApplicationPrivate::platform_theme, &theme_))
+    {}
+    ~GlobalMenuDesktop() { QGuiApplicationPrivate::platform_theme = previous_; }
+    GlobalMenuDesktop(const GlobalMenuDesktop &) = delete;
+    GlobalMenuDesktop &operator=(const GlobalMenuDesktop &) = delete;
+
+private:
+    class MenuBar : public QPlatformMenuBar {
+    public:
+        void insertMenu(QPlatformMenu *, QPlatformMenu *) override {}
+        void removeMenu(QPlatformMenu *) override {}
+        void syncMenu(QPlatformMenu *) override {}
+        void handleReparent(QWindow *) override {}
+        QPlatformMenu *menuForTag(quintptr) const override { return nullptr; }
+    };
+    class Theme : public QPlatformTheme {
+    public:
+        QPlatformMenuBar *createPlatformMenuBar() const override { return new MenuBar; }
+    };
+
+    Theme theme_;
+    QPlatformTheme *previous_;
+};
 
 }  // namespace
 
@@ -302,6 +358,12 @@ void TestMainLayout::tabOrder()
 
 void TestMainLayout::menu()
 {
+    {
+        // On a desktop with a global menu the menu bar stays in the window.
+        GlobalMenuDesktop desktop;
+        Window onDesktop;
+        QVERIFY(!onDesktop.main.menuBar()->isNativeMenuBar());
+    }
     Window w;
     const QList<QAction *> bar = w.main.menuBar()->actions();
     QCOMPARE(bar.size(), 1);
@@ -381,6 +443,19 @@ void TestMainLayout::frameCaptionsBreakTheLine()
                 text += img.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
         QVERIFY2(text >= 10,
                  qPrintable(QStringLiteral("%1: %2 pixels of the caption in the window text").arg(name).arg(text)));
+        // Pixel for pixel: the caption's ground from 8 pixels in, one pixel
+        // wider than the text on each side, and the text on it from the top.
+        const QFontMetrics metrics(frame->font());
+        const QRect captionArea(8, 0, metrics.horizontalAdvance(frame->title()) + 2, metrics.height());
+        QImage expected(captionArea.size(), QImage::Format_RGB32);
+        expected.fill(frame->palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.setFont(frame->font());
+        painter.setPen(frame->palette().color(QPalette::Active, QPalette::WindowText));
+        painter.drawText(QPoint(1, metrics.ascent()), frame->title());
+        painter.end();
+        const QString difference = firstDifference(img.copy(captionArea), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: caption pixel %2").arg(name, difference)));
     }
 }
 

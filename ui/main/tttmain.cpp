@@ -199,6 +199,9 @@ void TttMain::createControls()
 
 void TttMain::createMenus()
 {
+    // The menu bar belongs inside the window on every desktop, a desktop
+    // with a global menu included: the window's height counts it.
+    menuBar()->setNativeMenuBar(false);
     // Menus keep the desktop's regular weight, not the window's bold face.
     const QFont menuFont = assets::msSansSerif(8.25, false);
     menuBar()->setFont(menuFont);
