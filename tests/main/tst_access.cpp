@@ -1,6 +1,7 @@
 // The game without a mouse and without sight: whole matches from the
 // keyboard, what screen readers read of the window, and the news they
 // speak at Start, at the computer's moves and at the result.
+#include "ui/main/announcer.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -45,23 +46,40 @@ public:
         current_ = nullptr;
     }
 
-    // The news since the last call.
+    // The news since the last call, once the window's announcer has handed
+    // over what it holds back while keys come.
     QStringList news()
     {
-        heard_.clear();
+        const auto calm = [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                for (const ui::Announcer *a : window->findChildren<ui::Announcer *>())
+                    if (a->pending())
+                        return false;
+            return true;
+        };
+        if (!QTest::qWaitFor(calm, 5000))
+            return {QStringLiteral("<news held back for 5 s>")};
         return std::exchange(news_, {});
     }
     QStringList focus;
 
-    // Each piece of news since the last call to news(), with the text that a
-    // screen reader that reads it only now finds: a notification's name is
-    // read when the reader comes to its event, which may be late.
+    // Every piece of news told while the recorder lived, as a screen reader
+    // that comes to it only now reads it: a notification's name is read when
+    // the reader comes to its event, which may be late.
     QStringList readLate() const
     {
         QStringList late;
         for (const auto &[object, text] : heard_)
             late << (object ? nameOf(object) : text);
         return late;
+    }
+    // Every piece of news as it was told.
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const auto &heard : heard_)
+            texts << heard.second;
+        return texts;
     }
 
 private:
@@ -77,7 +95,7 @@ private:
             return;
         if (event->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification) {
             current_->news_ << a->text(QAccessible::Name);
-            current_->heard_.append({event->object(), QString()});
+            current_->heard_.append({event->object(), a->text(QAccessible::Name)});
         }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event->type() == QAccessible::Announcement) {
@@ -356,7 +374,7 @@ void TestAccess::announcements()
     // A human move that ends the match brings the result alone.
     w.random->script += "12";
     w.clickCells("45");
-    QCOMPARE(r.news(), (QStringList{"The computer takes cell 1.", "The computer takes cell 2."}));
+    QCOMPARE(r.news(), QStringList{"The computer takes cell 1. The computer takes cell 2."});
     w.clickCell(6);
     QCOMPARE(r.news(), QStringList{"You win, human being!"});
     // A draw: O 5 2 6 7 9 against X 1 3 4 8.
@@ -368,12 +386,15 @@ void TestAccess::announcements()
     w.clickCell(9);
     QCOMPARE(r.news(), QStringList{"Parity!"});
     QCOMPARE(w.random->overrun, 0);
+    // Read late, each piece of news still says what it said.
+    QCOMPARE(r.readLate(), r.told());
 }
 
 void TestAccess::quickMovesEachHeard()
 {
-    // Moves 30 ms apart, faster than a screen reader reads: each piece of
-    // news still says what it said when it was handed over.
+    // Keys 30 ms apart, faster than a screen reader speaks, which stops at
+    // every key it echoes: what they bring is told once they are still,
+    // all of it.
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -383,10 +404,11 @@ void TestAccess::quickMovesEachHeard()
     w.start();
     for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
         QTest::keyClick(w.main.windowHandle(), digit, {}, 30);
-    const QStringList expected{"Go!", "The computer takes cell 5.", "The computer takes cell 9.",
-                               "You win, human being!"};
-    QCOMPARE(r.readLate(), expected);
-    QCOMPARE(r.news(), expected);
+    QCOMPARE(r.news(), QStringList{"Go! The computer takes cell 5. The computer takes cell 9. You win, human being!"});
+    // Once the keys are still, at once.
+    w.start();
+    QCOMPARE(r.news(), QStringList{"Go!"});
+    QCOMPARE(r.readLate(), r.told());
 }
 
 void TestAccess::refusedKeysSayWhy()
@@ -406,7 +428,7 @@ void TestAccess::refusedKeysSayWhy()
     // Before the first match the digits read the empty board.
     QCOMPARE(press(Qt::Key_5), QStringLiteral("5 empty"));
     w.start();
-    QCOMPARE(press(Qt::Key_1), QStringLiteral("Go!|The computer takes cell 5."));
+    QCOMPARE(press(Qt::Key_1), QStringLiteral("Go! The computer takes cell 5."));
 
     const QImage during = w.main.grab().toImage();
     QCOMPARE(press(Qt::Key_5), QStringLiteral("5 X"));

@@ -6,26 +6,35 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "screenreadertree.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #endif
 
 namespace ui {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
 Announcer::Announcer(QWidget *area)
     : QObject(area)
     , area_(area)
-{}
+{
+    calm_.setSingleShot(true);
+    calm_.setInterval(CalmMs);
+    connect(&calm_, &QTimer::timeout, this, &Announcer::speak);
+}
 
 void Announcer::announce(const QString &news)
 {
+    pending_ << news;
+    calm_.start();
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Announcer::speak()
+{
     // Spoken after what the screen reader is saying, not over it; the
     // message travels with the event, so nothing waits in the window.
-    QAccessibleAnnouncementEvent event(area_, news);
+    QAccessibleAnnouncementEvent event(area_, pending_.join(QLatin1Char(' ')));
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    pending_.clear();
     QAccessible::updateAccessibility(&event);
 }
 
@@ -74,11 +83,6 @@ constexpr std::size_t MaxVoices = 16;
 
 }  // namespace
 
-Announcer::Announcer(QWidget *area)
-    : QObject(area)
-    , area_(area)
-{}
-
 QWidget *Announcer::freeVoice()
 {
     // Voices fall silent in the order they spoke, so the least recently
@@ -89,9 +93,10 @@ QWidget *Announcer::freeVoice()
     return voices_.back();
 }
 
-void Announcer::announce(const QString &news)
+void Announcer::speak()
 {
-    static_cast<Voice *>(freeVoice())->speak(news);
+    static_cast<Voice *>(freeVoice())->speak(pending_.join(QLatin1Char(' ')));
+    pending_.clear();
 }
 
 #endif

@@ -1,10 +1,12 @@
 // The voice of the match for screen readers: each piece of news reaches
-// them on its own, wherever the focus is and however fast news follows
-// news, and nothing of it is left in the window once it has been read.
+// them, wherever the focus is and however fast news follows news, and
+// nothing of it is left in the window once it has been read.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <vector>
 
@@ -19,16 +21,27 @@ public:
     // Speaks in `area`, which owns the announcer and what it adds to it.
     explicit Announcer(QWidget *area);
 
-    // Hands `news` to screen readers, once. Never takes back or changes
-    // news handed over before, which a screen reader may not have read yet.
+    // Hands `news` to screen readers once the keys have been still for
+    // CalmMs, together with the news that came in the meantime: a screen
+    // reader stops speaking at every key it echoes, so news handed over
+    // while keys still come would be cut short. News handed over is never
+    // taken back or changed.
     void announce(const QString &news);
 
+    // Whether news is waiting for the keys to be still.
+    bool pending() const { return !pending_.isEmpty(); }
+
+    static constexpr int CalmMs = 200;
     // How long a piece of news stays in the accessibility tree where Qt has
     // no announcements of its own; a screen reader reads it as it appears.
     static constexpr int ReadingTimeMs = 5000;
 
 private:
+    void speak();
+
     QWidget *area_;
+    QStringList pending_;
+    QTimer calm_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A notification is read as it appears; a screen reader that is behind
     // keeps only the latest event of each object, so every piece of news
