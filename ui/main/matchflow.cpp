@@ -10,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 
