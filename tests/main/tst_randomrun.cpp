@@ -1,11 +1,14 @@
 // A long random session on the real window: clicks on the cells, Start, and
 // changes of the two choices, in any order. After every event the window
-// must agree with what the rules allow: board and pictures match, the
-// enabled states follow the state of the match, no mark is overwritten,
-// and the counters add up to the matches that ended. Keys that move the
-// focus and press the focused control come in between. The run is seeded;
-// TTT_SEED=n repeats a run, and every failure names its seed and step.
+// must show what a reference match, given the same input and the same
+// chance moves, describes (board, pictures, message, colour, counters,
+// enabled controls), and keep to what the rules allow: the enabled states
+// follow the state of the match, no mark is overwritten, and the counters
+// add up to the matches that ended. Keys that move the focus and press the
+// focused control come in between. The run is seeded; TTT_SEED=n repeats a
+// run, and every failure names its seed and step.
 #include "game/board.h"
+#include "game/match.h"
 #include "window_fixture.h"
 
 using testwindow::Window;
@@ -57,12 +60,23 @@ void TestRandomRun::run()
     std::mt19937 events(seed);
 
     Window w(std::make_unique<SeededCells>(seed ^ 0x5eedu));
+    game::Match reference(std::make_unique<SeededCells>(seed ^ 0x5eedu));
     const ui::TttMain &main = w.main;
     auto control = [&](const QString &name) { return w.control(qPrintable(name)); };
     auto cell = [&](int i) { return w.cell(i); };
     auto label = [&](const char *name) { return w.label(name); };
     auto click = [&](QWidget *widget) { w.click(widget); };
     auto shows = [&](int i) { return w.pictureAt(i); };
+    auto isChecked = [&](const char *name) { return w.button(name)->isChecked(); };
+    // Start on the reference, with the choices the window shows.
+    auto startReference = [&] {
+        const game::First first = isChecked("Primo(1)") ? game::First::Computer : game::First::Human;
+        game::Level level = 0;
+        for (game::Level i = 1; i <= game::LevelCount; ++i)
+            if (isChecked(qPrintable(QStringLiteral("Brain(%1)").arg(i))))
+                level = i;
+        reference.btnInizioClick(first, level);
+    };
     w.main.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.main));
     // Keys that act at once on the focused control: moving the focus, and
@@ -83,14 +97,22 @@ void TestRandomRun::run()
             // Space on OK would close the window and end the run.
             if (focus && !(key == Qt::Key_Space && focus->objectName() == QLatin1String("btnOK"))) {
                 started = key == Qt::Key_Space && focus->objectName() == QLatin1String("btnInizio");
+                const QString name = focus->objectName();
                 QTest::keyClick(focus, key);
                 ++keysPressed;
+                if (started)
+                    startReference();
+                else if (key == Qt::Key_Space && name.startsWith(QLatin1String("T(")))
+                    reference.TClick(static_cast<game::Cell>(name.at(2).digitValue()));
             }
         } else if (kind < 14) {
-            click(cell(std::uniform_int_distribution<int>(1, 9)(events)));
+            const int i = std::uniform_int_distribution<int>(1, 9)(events);
+            click(cell(i));
+            reference.TClick(static_cast<game::Cell>(i));
         } else if (kind < 16) {
             click(control(QStringLiteral("btnInizio")));
             started = true;
+            startReference();
         } else if (kind < 17) {
             click(control(QStringLiteral("Primo(%1)").arg(std::uniform_int_distribution<int>(1, 2)(events))));
         } else {
@@ -136,31 +158,21 @@ void TestRandomRun::run()
             QVERIFY2(control(QString::fromLatin1(name))->isEnabled() == !running, where);
         QVERIFY2(control(QStringLiteral("btnInizio"))->isEnabled(), where);
 
-        // The message names the state, or the result of the ended match.
-        const char *message = state == State::NoMatch         ? "Match!"
-                              : state == State::Running       ? "Go!"
-                              : outcome.WinnerMark == Mark::X ? "I win, the computer!"
-                              : outcome.WinnerMark == Mark::O ? "You win, human being!"
-                                                              : "Parity!";
-        QVERIFY2(label("Messaggio")->text() == QLatin1String(message), where);
-
-        // Pictures: plain marks, but in the ended state exactly what the
-        // outcome requires: the winner's line in its result picture and,
-        // after a computer win, every O beaten.
-        const bool over = state == State::Ended;
-        const game::Line &line = outcome.WinLine;
+        // The window shows what the reference match describes.
+        const game::View &expected = reference.view();
+        QVERIFY2(board == reference.board(), where);
+        QVERIFY2(label("Messaggio")->text() == QString::fromStdString(expected.Messaggio), where);
+        const QColor colour = expected.messageColour == game::MessageColour::Red     ? QColor(255, 0, 0)
+                              : expected.messageColour == game::MessageColour::Green ? QColor(0, 128, 0)
+                                                                                     : QColor(0, 0, 255);
+        QVERIFY2(w.messageColor() == colour, where);
+        QVERIFY2(w.counters() == QStringLiteral("%1,%2,%3").arg(expected.PC).arg(expected.PU).arg(expected.PP), where);
         for (game::Cell i = 1; i <= 9; ++i) {
-            const bool onLine = i == line.first || i == line.second || i == line.third;
-            char expected = '.';
-            if (board[i] == Mark::X)
-                expected = over && outcome.WinnerMark == Mark::X && onLine ? 'V' : 'X';
-            else if (board[i] == Mark::O)
-                expected = !over                                     ? 'O'
-                           : outcome.WinnerMark == Mark::X           ? 'I'
-                           : outcome.WinnerMark == Mark::O && onLine ? 'F'
-                                                                     : 'O';
-            QVERIFY2(shows(i) == expected,
-                     where + QByteArray(" cell ") + QByteArray::number(i) + " shows " + shows(i) + ", not " + expected);
+            // X, O, V(c), F(el), I(nf) as the fixture reads the pictures.
+            const char want = ".XOVFI"[static_cast<int>(expected.T[i])];
+            QVERIFY2(shows(i) == want,
+                     where + QByteArray(" cell ") + QByteArray::number(i) + " shows " + shows(i) + ", not " + want);
+            QVERIFY2(cell(i)->isEnabled() == expected.boardEnabled, where);
         }
 
         // The counters add up to the matches that ended.

@@ -1,8 +1,8 @@
-// The board from the keyboard, the news of a match for screen readers, and
-// a word to them on every key that cannot act.
+// The board from the keyboard, and a word to screen readers on every key
+// that cannot act: the match decides what a digit does and what is said,
+// the window which key is meant and where the focus goes.
 #include "tttmain.h"
 
-#include "announcer.h"
 #include "picturecell.h"
 
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ void TttMain::keyPressEvent(QKeyEvent *event)
     if (modifiers == Qt::AltModifier && lockedAccessKey(key)) {
         // Ignored, as a click on the locked choice is; a screen reader
         // hears why.
-        announcer_->announce(QStringLiteral("Locked until the match ends."));
+        drawView(match_.keyLockedChoice());
         return;
     }
     if (modifiers != Qt::NoModifier) {
@@ -33,15 +33,8 @@ void TttMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        const auto cell = static_cast<Cell>(key - Qt::Key_0);
-        if (T[cell]->isEnabled() && Board[cell] == game::Mark::Empty) {
-            T[cell]->click();
-            return;
-        }
-        // A taken or locked cell ignores its digit, as it ignores a click;
-        // a screen reader hears what the cell holds, so the digits read the
-        // board between matches too.
-        announcer_->announce(T[cell]->accessibleName());
+        // The cell's click, or on a taken or locked cell the cell's name.
+        drawView(match_.keyDigit(static_cast<Cell>(key - Qt::Key_0)));
         return;
     }
     const auto *focused = qobject_cast<const PictureCell *>(focusWidget());
@@ -71,7 +64,7 @@ void TttMain::keyPressEvent(QKeyEvent *event)
             // At the board's edge the focus stays; a screen reader, which
             // hears nothing of a focus that does not move, names the cell
             // again.
-            announcer_->announce(T[static_cast<std::size_t>(i + 1)]->accessibleName());
+            drawView(match_.nameCell(static_cast<Cell>(i + 1)));
             return;
         }
         if (next >= 0) {
@@ -99,13 +92,6 @@ void TttMain::focusStartInsteadOf(QWidget *control)
 {
     if (focusWidget() == control)
         btnInizio->setFocus(Qt::TabFocusReason);
-}
-
-void TttMain::announceNews()
-{
-    if (!news_.isEmpty())
-        announcer_->announce(news_.join(QLatin1Char(' ')));
-    news_.clear();
 }
 
 }  // namespace ui

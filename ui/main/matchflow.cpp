@@ -1,8 +1,9 @@
-// The flow of a match: Start, the human's move and the computer's reply,
-// the end test after every mark, and the commands that end the program.
+// The window's side of a match: Start and the cells forward to the match,
+// and drawView() puts on the controls what the match describes, with the
+// news for screen readers; OK ends the program.
 #include "tttmain.h"
 
-#include "assets/pictures.h"
+#include "announcer.h"
 #include "borderedlabel.h"
 #include "picturecell.h"
 #include "ui/colours.h"
@@ -10,45 +11,43 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace ui {
 
-using game::Cell;
-using game::Mark;
+namespace {
+
+QColor colourOf(game::MessageColour colour)
+{
+    switch (colour) {
+    case game::MessageColour::Red:
+        return colours::Red;
+    case game::MessageColour::Green:
+        return colours::Green;
+    case game::MessageColour::Blue:
+        break;
+    }
+    return colours::Blue;
+}
+
+}  // namespace
 
 void TttMain::Load()
 {
-    for (Cell i = 1; i <= game::CellCount; ++i)
-        T[i]->clearPicture();
-    LockBoard();
-    ResetScores();
+    // The controls as built show no match yet but for the cells, which are
+    // enabled: everything is drawn once.
+    drawView(match_.view(), true);
 }
 
 void TttMain::btnInizioClick()
 {
-    GameOver = 0;
-    LockTurnChoice();
-    LockLevelChoice();
-    UnlockBoard();
-    ClearBoard();
-    Messaggio->setTextColor(colours::Blue);
-    Messaggio->setCaption(QStringLiteral("Go!"));
-    news_ << Messaggio->text();
-    MoveDone = 0;
-    Level = static_cast<game::Level>(levelGroup_->checkedId());
-    if (turnGroup_->checkedId() == 1)
-        ComputerMove();
-    announceNews();
+    drawView(match_.btnInizioClick(static_cast<game::First>(turnGroup_->checkedId()),
+                                   static_cast<game::Level>(levelGroup_->checkedId())));
 }
 
-void TttMain::TClick(Cell index)
+void TttMain::TClick(game::Cell index)
 {
-    HumanMove(index);
-    if (MoveDone == 1) {
-        MoveDone = 0;
-        ComputerMove();
-    }
-    announceNews();
+    drawView(match_.TClick(index));
 }
 
 void TttMain::btnOKClick()
@@ -59,97 +58,49 @@ void TttMain::btnOKClick()
     QCoreApplication::exit(0);
 }
 
-void TttMain::LockBoard()
+void TttMain::drawView(const game::View &view, bool whole)
 {
-    for (Cell i = 1; i <= game::CellCount; ++i) {
-        focusStartInsteadOf(T[i]);
-        T[i]->setEnabled(false);
+    const auto changed = [&](const auto &now, const auto &before) { return whole || now != before; };
+
+    // Locking a control that has the focus hands it to Start first.
+    const auto enable = [this](QWidget *control, bool enabled) {
+        if (!enabled)
+            focusStartInsteadOf(control);
+        control->setEnabled(enabled);
+    };
+    if (changed(view.turnChoiceEnabled, shown_.turnChoiceEnabled))
+        for (int i = 1; i <= 2; ++i)
+            enable(Primo[i], view.turnChoiceEnabled);
+    if (changed(view.levelChoiceEnabled, shown_.levelChoiceEnabled))
+        for (int i = 1; i <= game::LevelCount; ++i)
+            enable(Brain[i], view.levelChoiceEnabled);
+    if (changed(view.boardEnabled, shown_.boardEnabled))
+        for (game::Cell i = 1; i <= game::CellCount; ++i)
+            enable(T[i], view.boardEnabled);
+
+    for (game::Cell i = 1; i <= game::CellCount; ++i)
+        if (changed(view.T[i], shown_.T[i]))
+            T[i]->setPicture(view.T[i]);
+    if (changed(view.messageColour, shown_.messageColour))
+        Messaggio->setTextColor(colourOf(view.messageColour));
+    if (changed(view.Messaggio, shown_.Messaggio))
+        Messaggio->setCaption(QString::fromStdString(view.Messaggio));
+    const auto count = [&](BorderedLabel *label, std::int16_t now, std::int16_t before) {
+        if (changed(now, before))
+            label->setCaption(QString::number(now));
+    };
+    count(PC, view.PC, shown_.PC);
+    count(PU, view.PU, shown_.PU);
+    count(PP, view.PP, shown_.PP);
+
+    // All the news of one action in one announcement.
+    if (!view.news.empty()) {
+        QStringList news;
+        for (const std::string &piece : view.news)
+            news << QString::fromStdString(piece);
+        announcer_->announce(news.join(QLatin1Char(' ')));
     }
-}
-
-void TttMain::UnlockBoard()
-{
-    for (Cell i = 1; i <= game::CellCount; ++i)
-        T[i]->setEnabled(true);
-}
-
-void TttMain::LockTurnChoice()
-{
-    focusStartInsteadOf(Primo[1]);
-    Primo[1]->setEnabled(false);
-    focusStartInsteadOf(Primo[2]);
-    Primo[2]->setEnabled(false);
-}
-
-void TttMain::UnlockTurnChoice()
-{
-    Primo[1]->setEnabled(true);
-    Primo[2]->setEnabled(true);
-}
-
-void TttMain::LockLevelChoice()
-{
-    for (int i = 1; i <= game::LevelCount; ++i) {
-        focusStartInsteadOf(Brain[i]);
-        Brain[i]->setEnabled(false);
-    }
-}
-
-void TttMain::UnlockLevelChoice()
-{
-    for (int i = 1; i <= game::LevelCount; ++i)
-        Brain[i]->setEnabled(true);
-}
-
-void TttMain::ClearBoard()
-{
-    for (Cell i = 1; i <= game::CellCount; ++i) {
-        Board[i] = Mark::Empty;
-        T[i]->clearPicture();
-    }
-}
-
-void TttMain::ResetScores()
-{
-    ComputerWins = 0;
-    HumanWins = 0;
-    Draws = 0;
-}
-
-void TttMain::HumanMove(Cell cell)
-{
-    if (GameOver == 1)
-        return;
-    if (Board[cell] != Mark::Empty) {
-        MoveDone = 0;
-        return;
-    }
-    MoveDone = 1;
-    Board[cell] = Mark::O;
-    T[cell]->setPicture(assets::Picture::O);
-    CheckEnd();
-}
-
-void TttMain::ComputerMove()
-{
-    if (GameOver == 1)
-        return;
-    Cell cell = game::ChooseCell(Board, Level);
-    if (cell == 0)
-        cell = game::PickRandomEmptyCell(Board, *random_);
-    Board[cell] = Mark::X;
-    T[cell]->setPicture(assets::Picture::X);
-    news_ << QStringLiteral("The computer takes cell %1.").arg(cell);
-    CheckEnd();
-}
-
-void TttMain::CheckEnd()
-{
-    const game::Outcome outcome = game::EvaluateOutcome(Board);
-    WinnerMark = outcome.WinnerMark;
-    if (outcome.GameOver == 1)
-        GameOver = 1;
-    ShowResult(outcome.WinLine);
+    shown_ = view;
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "picturecell.h"
 
+#include "assets/pictures.h"
 #include "outline.h"
 #include "picturebox.h"
 #include "ui/colours.h"
@@ -17,47 +18,38 @@ PictureCell::PictureCell(int number, QWidget *parent)
     // The focus comes by Tab (and the arrow keys), so a mouse player never
     // sees the focus ring.
     setFocusPolicy(Qt::TabFocus);
-    clearPicture();
+    setPicture(game::CellPicture::Empty);
 }
 
 namespace {
 
-// What a sighted player reads from each picture a cell can show.
-QString meaning(assets::Picture picture)
+// The pictures a cell can show; Empty shows none.
+QPixmap pixmapOf(game::CellPicture picture)
 {
     switch (picture) {
-    case assets::Picture::X:
-        return QStringLiteral("X");
-    case assets::Picture::O:
-        return QStringLiteral("O");
-    case assets::Picture::Vc:
-        return QStringLiteral("winning X");
-    case assets::Picture::Fel:
-        return QStringLiteral("winning O");
-    case assets::Picture::Inf:
-        return QStringLiteral("beaten O");
-    default:
-        return QString();
+    case game::CellPicture::X:
+        return assets::pixmap(assets::Picture::X);
+    case game::CellPicture::O:
+        return assets::pixmap(assets::Picture::O);
+    case game::CellPicture::Vc:
+        return assets::pixmap(assets::Picture::Vc);
+    case game::CellPicture::Fel:
+        return assets::pixmap(assets::Picture::Fel);
+    case game::CellPicture::Inf:
+        return assets::pixmap(assets::Picture::Inf);
+    case game::CellPicture::Empty:
+        break;
     }
+    return {};
 }
 
 }  // namespace
 
-void PictureCell::showPicture(const QPixmap &picture, const QString &content)
+void PictureCell::setPicture(game::CellPicture picture)
 {
-    picture_ = picture;
-    setAccessibleName(QStringLiteral("%1 %2").arg(number_).arg(content));
+    picture_ = pixmapOf(picture);
+    setAccessibleName(QString::fromStdString(game::cellName(static_cast<game::Cell>(number_), picture)));
     update();
-}
-
-void PictureCell::setPicture(assets::Picture picture)
-{
-    showPicture(assets::pixmap(picture), meaning(picture));
-}
-
-void PictureCell::clearPicture()
-{
-    showPicture({}, QStringLiteral("empty"));
 }
 
 void PictureCell::paintEvent(QPaintEvent *)

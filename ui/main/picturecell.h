@@ -5,7 +5,7 @@
 // while it has it; screen readers read its number and what it shows.
 #pragma once
 
-#include "assets/pictures.h"
+#include "game/match.h"
 
 #include <QAbstractButton>
 
@@ -18,11 +18,9 @@ public:
     // `number` 1..9 is the cell's place on the board, in its spoken name.
     explicit PictureCell(int number, QWidget *parent = nullptr);
 
-    // Shows one of the mark pictures (X, O, Vc, Fel, Inf), which a screen
-    // reader reads as what it means ("X", "winning X"...).
-    void setPicture(assets::Picture picture);
-    // Shows the ground alone, read as "empty".
-    void clearPicture();
+    // Shows one of the mark pictures, or the ground alone for Empty; a
+    // screen reader reads the cell as the match names it ("5 winning X").
+    void setPicture(game::CellPicture picture);
     const QPixmap &picture() const { return picture_; }
 
 protected:
@@ -32,8 +30,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void showPicture(const QPixmap &picture, const QString &content);
-
     int number_;
     QPixmap picture_;
 };

@@ -88,7 +88,7 @@ QLabel *captionLabel(QWidget *parent, const QString &text, const Place &row)
 TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , random_(std::move(random))
+    , match_(std::move(random))
 {
     setObjectName(QString::fromLatin1(WindowPlace.name));
     setWindowTitle(QStringLiteral("Tic tac toe"));

@@ -1,22 +1,23 @@
 // The main window: the board, the choice of who moves first and of the
 // computer level, the message line, the score, the Start and OK buttons and
-// the Game menu. It owns all game state for the whole run and turns clicks
-// into the flow of a match; the rules themselves live in game/.
+// the Game menu. It owns the match of the whole run (game/match.h), forwards
+// the user's input to it and draws what the match describes; the match and
+// the rules hold all game state and decisions.
+//
+// Names: the window, its controls and its event handlers keep the spelling
+// of the window's design (`TttMain`, `btnInizio`, `T(1)`..`T(9)` as `T[i]`,
+// `btnInizioClick`, `TClick`, `AiutoClick`, `Load`); everything else follows
+// the house style, Qt's camelCase with operations verb first
+// (`createControls`, `drawView`, `focusStartInsteadOf`).
 #pragma once
 
-#include "game/board.h"
-#include "game/opponent.h"
+#include "game/match.h"
 
 #include <QMainWindow>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-
-namespace game {
-class RandomSource;
-}
 
 class QAction;
 class QButtonGroup;
@@ -43,11 +44,12 @@ public:
     ~TttMain() override;
 
     // Read-only views of the game state, for tests.
-    const game::Board &board() const { return Board; }
-    bool gameOver() const { return GameOver != 0; }
-    std::int16_t computerWins() const { return ComputerWins; }
-    std::int16_t humanWins() const { return HumanWins; }
-    std::int16_t draws() const { return Draws; }
+    const game::Match &match() const { return match_; }
+    const game::Board &board() const { return match_.board(); }
+    bool gameOver() const { return match_.gameOver(); }
+    std::int16_t computerWins() const { return match_.computerWins(); }
+    std::int16_t humanWins() const { return match_.humanWins(); }
+    std::int16_t draws() const { return match_.draws(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,10 +63,12 @@ private:
     void createControls();
     void createMenus();
     void createConnections();
-    // The window's Load: empty, locked cells and zero counters (matchflow.cpp).
+    // The window's Load: shows the match as it starts, no match yet
+    // (matchflow.cpp).
     void Load();
 
-    // Event handlers of the match (matchflow.cpp).
+    // Event handlers of the match: each forwards to the match and draws
+    // what it leaves (matchflow.cpp).
     void btnInizioClick();
     void TClick(game::Cell index);
     void btnOKClick();
@@ -74,47 +78,23 @@ private:
     void InfoClick();
     void FineClick();
 
-    // The match flow (matchflow.cpp).
-    void LockBoard();
-    void UnlockBoard();
-    void LockTurnChoice();
-    void UnlockTurnChoice();
-    void LockLevelChoice();
-    void UnlockLevelChoice();
-    void ClearBoard();
-    void ResetScores();
-    void HumanMove(game::Cell cell);
-    void ComputerMove();
-    void CheckEnd();
+    // The one place where the window follows the match: it changes the
+    // controls that `view` shows otherwise than they are shown (all of them
+    // when `whole`), and hands the view's news to screen readers as one
+    // announcement (matchflow.cpp).
+    void drawView(const game::View &view, bool whole = false);
 
-    // Keyboard play and the news for screen readers (keyboardplay.cpp).
+    // Keyboard play (keyboardplay.cpp).
     // Called before `control` is locked: if it has the focus, Start takes
     // it, rather than the next controls of the chain one by one as each is
     // locked in turn.
     void focusStartInsteadOf(QWidget *control);
     // Whether Alt+`key` is the access key of a locked choice.
     bool lockedAccessKey(int key) const;
-    // Speaks what one user action brought, gathered in `news_`.
-    void announceNews();
 
-    // The result display (resultdisplay.cpp).
-    void ShowResult(const game::Line &WinLine);
-    void ShowComputerLine(game::Cell first, game::Cell second, game::Cell third);
-    void ShowHumanLine(game::Cell first, game::Cell second, game::Cell third);
-    void ShowBeatenMarks();
-
-    // Game state; lives as long as the window.
-    game::Board Board{};
-    std::int16_t GameOver = 0;
-    std::int16_t MoveDone = 0;
-    game::Level Level = 0;
-    game::Mark WinnerMark = game::Mark::Empty;
-    std::int16_t ComputerWins = 0;
-    std::int16_t HumanWins = 0;
-    std::int16_t Draws = 0;
-
-    std::unique_ptr<game::RandomSource> random_;
-    QStringList news_;
+    game::Match match_;
+    // What the controls show now; drawView() changes only what differs.
+    game::View shown_;
 
     // Controls, arrays indexed from 1 as the window numbers them.
     std::array<PictureCell *, game::CellCount + 1> T{};
