@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "borderedlabel.h"
+#include "design/main_window.h"
 #include "picturecell.h"
 #include "ui/colours.h"
 
@@ -31,8 +32,8 @@ void TttMain::btnInizioClick()
     LockLevelChoice();
     UnlockBoard();
     ClearBoard();
-    Messaggio->setTextColor(colours::Blue);
-    Messaggio->setCaption(QStringLiteral("Go!"));
+    Messaggio->setTextColor(qColor(design::main::Go.colour));
+    Messaggio->setCaption(QString::fromUtf8(design::main::Go.text));
     news_ << Messaggio->text();
     MoveDone = 0;
     Level = static_cast<game::Level>(levelGroup_->checkedId());

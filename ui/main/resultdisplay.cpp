@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "borderedlabel.h"
+#include "design/main_window.h"
 #include "picturecell.h"
 #include "ui/colours.h"
 
@@ -36,22 +37,21 @@ void TttMain::ShowResult(const game::Line &WinLine)
 {
     struct Result {
         Mark winner;
-        QColor color;
-        const char *text;
+        design::main::Message message;
         std::int16_t *counter;
         BorderedLabel *label;
     };
     const std::array<Result, 3> results{{
-        {Mark::X, colours::Red, "I win, the computer!", &ComputerWins, PC},
-        {Mark::O, colours::Blue, "You win, human being!", &HumanWins, PU},
-        {Mark::Empty, colours::Green, "Parity!", &Draws, PP},
+        {Mark::X, design::main::ComputerWins, &ComputerWins, PC},
+        {Mark::O, design::main::HumanWins, &HumanWins, PU},
+        {Mark::Empty, design::main::Draw, &Draws, PP},
     }};
 
     for (const Result &r : results) {
         if (GameOver != 1 || WinnerMark != r.winner)
             continue;
-        Messaggio->setTextColor(r.color);
-        Messaggio->setCaption(QString::fromLatin1(r.text));
+        Messaggio->setTextColor(qColor(r.message.colour));
+        Messaggio->setCaption(QString::fromUtf8(r.message.text));
         news_ << Messaggio->text();
         UnlockTurnChoice();
         UnlockLevelChoice();
