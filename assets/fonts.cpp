@@ -2,18 +2,13 @@
 
 namespace assets {
 
-QFont msSansSerif(qreal pointSize, bool bold, bool italic)
+QFont font(const design::Font &font)
 {
-    QFont font(QString::fromLatin1(SansFace));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont systemFont()
-{
-    return msSansSerif(9.75, true);
+    QFont qfont(QString::fromLatin1(SansFace));
+    qfont.setPointSizeF(font.points);
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    return qfont;
 }
 
 }  // namespace assets

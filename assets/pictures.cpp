@@ -1,5 +1,5 @@
-// The picture store: decodes the compiled-in XPM images on first use and
-// hands out images, pixmaps, the board icon and the cells' cursor.
+// The picture store's Qt side: the design's pixels as images, kept for the
+// run, and the pixmaps, icon and cursor made from them.
 #include "assets/pictures.h"
 
 #include <QPoint>
@@ -10,73 +10,37 @@
 
 namespace {
 
-#include "assets/xpm/board_icon.xpm"
-#include "assets/xpm/cell_cursor16.xpm"
-#include "assets/xpm/check_mark.xpm"
-#include "assets/xpm/fel.xpm"
-#include "assets/xpm/inf.xpm"
-#include "assets/xpm/lettering.xpm"
-#include "assets/xpm/o.xpm"
-#include "assets/xpm/picture1.xpm"
-#include "assets/xpm/x.xpm"
-#include "assets/xpm/x16.xpm"
-
 // The centre of the 32 x 32 face, where the cells' pointer points.
 constexpr QPoint CellCursorHotSpot{16, 16};
 
-QImage decode(const char *const xpm[])
-{
-    // The XPM reader gives an indexed image whose None entry has alpha 0;
-    // ARGB32 keeps that alpha and lets callers compare pixels as QRgb.
-    return QImage(xpm).convertToFormat(QImage::Format_ARGB32);
-}
-
-// The winning cross is the computer's cross with its black turned red, so
-// the shadow and the transparent area cannot drift apart from X's.
-QImage blackToRed(QImage image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == qRgb(0, 0, 0))
-                line[x] = qRgb(255, 0, 0);
-        }
-    }
-    return image;
-}
-
-// The XPM data of each picture, in the order of assets::Picture. Vc has
-// none of its own: it is X with its black turned red.
-constexpr std::array<const char *const *, 9> Sources{
-    x_xpm, o_xpm, nullptr, fel_xpm, inf_xpm, board_icon_xpm, picture1_xpm, check_mark_xpm, lettering_xpm,
-};
-static_assert(Sources.size() == static_cast<std::size_t>(assets::Picture::Lettering) + 1);
-
-std::size_t indexOf(assets::Picture picture)
-{
-    return static_cast<std::size_t>(picture);
-}
-
-// The pictures are decoded together the first time one is asked for and
-// kept for the rest of the run; QImage needs no application, so a plain
-// static will do.
+// QImage needs no application, so a plain static will do.
 const QImage &stored(assets::Picture picture)
 {
-    using assets::Picture;
-    static const std::array<QImage, Sources.size()> images = [] {
-        std::array<QImage, Sources.size()> all;
-        for (std::size_t i = 0; i < Sources.size(); ++i)
-            if (Sources[i])
-                all[i] = decode(Sources[i]);
-        all[indexOf(Picture::Vc)] = blackToRed(all[indexOf(Picture::X)]);
+    static const std::array<QImage, design::PictureCount> images = [] {
+        std::array<QImage, design::PictureCount> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = assets::toImage(design::image(static_cast<design::Picture>(i)));
         return all;
     }();
-    return images[indexOf(picture)];
+    return images[static_cast<std::size_t>(picture)];
 }
 
 }  // namespace
 
 namespace assets {
+
+QImage toImage(const design::Image &image)
+{
+    QImage out(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const design::Rgb c = image.colourAt(x, y);
+            line[x] = image.opaqueAt(x, y) ? qRgb(c.red, c.green, c.blue) : qRgba(0, 0, 0, 0);
+        }
+    }
+    return out;
+}
 
 QImage image(Picture picture)
 {
@@ -86,18 +50,6 @@ QImage image(Picture picture)
 QPixmap pixmap(Picture picture)
 {
     return QPixmap::fromImage(stored(picture));
-}
-
-QImage smallX()
-{
-    static const QImage image = decode(x16_xpm);
-    return image;
-}
-
-QImage smallCellCursor()
-{
-    static const QImage image = decode(cell_cursor16_xpm);
-    return image;
 }
 
 QIcon boardIcon()

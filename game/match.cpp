@@ -2,6 +2,8 @@
 // end test after every mark and the result, kept as a View for the window.
 #include "match.h"
 
+#include "design/main_window.h"
+
 #include <limits>
 
 namespace game {
@@ -73,7 +75,7 @@ const View &Match::btnInizioClick(First first, game::Level level)
     UnlockBoard();
     ClearBoard();
     view_.messageColour = MessageColour::Blue;
-    view_.Messaggio = "Go!";
+    view_.Messaggio = design::main::Go.text;
     view_.news.push_back(view_.Messaggio);
     MoveDone = 0;
     Level = level;
@@ -194,9 +196,9 @@ void Match::ShowResult(const Line &WinLine)
         std::int16_t *shown;
     };
     const std::array<Result, 3> results{{
-        {Mark::X, MessageColour::Red, "I win, the computer!", &ComputerWins, &view_.PC},
-        {Mark::O, MessageColour::Blue, "You win, human being!", &HumanWins, &view_.PU},
-        {Mark::Empty, MessageColour::Green, "Parity!", &Draws, &view_.PP},
+        {Mark::X, MessageColour::Red, design::main::ComputerWins.text, &ComputerWins, &view_.PC},
+        {Mark::O, MessageColour::Blue, design::main::HumanWins.text, &HumanWins, &view_.PU},
+        {Mark::Empty, MessageColour::Green, design::main::Draw.text, &Draws, &view_.PP},
     }};
 
     // Three independent tests; at most one matches, none while the match

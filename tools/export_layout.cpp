@@ -1,47 +1,39 @@
-// Writes where the three windows put their controls, as a table for the
-// scripts and tests that drive the real program from outside: one line a
-// control, tab-separated, its window's name, its own name, and its rectangle
-// in pixels (left, top, width, height) from the top-left corner of its
-// window's inside area, controls inside a frame included. A window's own
-// line gives its place on the screen and the size of its inside area.
-// The windows are built on Qt's offscreen platform and read back, so the
-// table holds exactly what they do.
+// Writes the three windows' design as a table for the scripts and tests
+// that drive the real program from outside, one line a fact, tab-separated:
+//   WINDOW CONTROL X Y WIDTH HEIGHT     a control's rectangle in pixels at
+//       96 dpi from the top-left corner of its window's inside area,
+//       controls inside a frame included; a window's own line (CONTROL is
+//       the window) gives its place on the screen and its inside size;
+//   title WINDOW CAPTION                the window's title;
+//   colour WINDOW CONTROL text|ground RRGGBB   a fixed colour of a control
+//       (or of the window, CONTROL being the window);
+//   message NAME RRGGBB TEXT            a text of the main window's message
+//       line and its colour.
+// Lines starting with '#' are comments. The table comes from the design
+// itself, which the windows are built from; no window is made.
 // usage: export_layout OUT.tsv
-#include "game/random_source.h"
-#include "ui/dialogs/jtinfo.h"
-#include "ui/dialogs/tttaiuto.h"
-#include "ui/main/tttmain.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QTextStream>
-#include <QWidget>
+#include "design/layout.h"
+#include "design/main_window.h"
 
 #include <cstdio>
-#include <memory>
-
-using namespace ui;
+#include <fstream>
+#include <string>
+#include <utility>
 
 namespace {
 
-void writeRow(QTextStream &out, const QString &window, const QString &control, QPoint at, QSize size)
+std::string hex(design::Rgb rgb)
 {
-    out << window << '\t' << control << '\t' << at.x() << '\t' << at.y() << '\t' << size.width() << '\t'
-        << size.height() << '\n';
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
+    return text;
 }
 
-// The window's line, then every named control inside `area` (Qt's own
-// helpers, named qt_*, left out) in the order the window created them.
-void writeWindow(QTextStream &out, const QWidget &window, const QWidget &area)
+void writeColour(std::ostream &out, const char *window, const char *control, const char *role,
+                 const design::Colour &colour)
 {
-    const QString name = window.objectName();
-    writeRow(out, name, name, window.pos(), area.size());
-    for (const QWidget *control : area.findChildren<QWidget *>()) {
-        const QString controlName = control->objectName();
-        if (controlName.isEmpty() || controlName.startsWith(QLatin1String("qt_")))
-            continue;
-        writeRow(out, name, controlName, control->mapTo(&area, QPoint(0, 0)), control->size());
-    }
+    if (colour.isFixed())
+        out << "colour\t" << window << '\t' << control << '\t' << role << '\t' << hex(colour.rgb) << '\n';
 }
 
 }  // namespace
@@ -52,23 +44,38 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: export_layout OUT.tsv\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    std::ofstream out(argv[1], std::ios::trunc);
+    if (!out) {
         std::fprintf(stderr, "export_layout: cannot write %s\n", argv[1]);
         return 1;
     }
-    QTextStream out(&file);
     out << "# window\tcontrol\tx\ty\twidth\theight\n";
+    for (const design::WindowDesign &window : design::windows())
+        for (const design::LayoutRow &row : design::layoutRows(window))
+            out << row.window << '\t' << row.control << '\t' << row.rect.x << '\t' << row.rect.y << '\t'
+                << row.rect.width << '\t' << row.rect.height << '\n';
 
-    const TttMain main(std::make_unique<game::ClockRandomSource>());
-    writeWindow(out, main, *main.centralWidget());
-    const TttAiuto help;
-    writeWindow(out, help, help);
-    const JTInfo about;
-    writeWindow(out, about, about);
-    return out.status() == QTextStream::Ok ? 0 : 1;
+    out << "# title\twindow\tcaption\n";
+    for (const design::WindowDesign &window : design::windows())
+        out << "title\t" << window.window.name << '\t' << window.window.caption << '\n';
+
+    out << "# colour\twindow\tcontrol\trole\tRRGGBB\n";
+    for (const design::WindowDesign &window : design::windows()) {
+        const char *name = window.window.name;
+        writeColour(out, name, name, "ground", window.window.ground);
+        writeColour(out, name, name, "text", window.window.text);
+        for (const design::Control &control : window.controls) {
+            writeColour(out, name, control.name, "ground", control.ground);
+            writeColour(out, name, control.name, "text", control.text);
+        }
+    }
+
+    out << "# message\tname\tRRGGBB\ttext\n";
+    namespace m = design::main;
+    const std::pair<const char *, m::Message> messages[]{
+        {"Go", m::Go}, {"ComputerWins", m::ComputerWins}, {"HumanWins", m::HumanWins}, {"Draw", m::Draw}};
+    for (const auto &[name, message] : messages)
+        out << "message\t" << name << '\t' << hex(message.colour) << '\t' << message.text << '\n';
+    out.flush();
+    return out ? 0 : 1;
 }

@@ -1,21 +1,31 @@
-// The program's colours, each named once. All but the about icon's ground
-// are entries of the classic sixteen-colour palette or of its grey ramp.
+// The program's colours (design/colours.h) as Qt colours.
 #pragma once
+
+#include "design/colours.h"
 
 #include <QColor>
 
+namespace ui {
+
+constexpr QColor qColor(design::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace ui
+
 namespace ui::colours {
 
-inline constexpr QColor Black(0, 0, 0);
-inline constexpr QColor White(255, 255, 255);
-inline constexpr QColor LightGrey(192, 192, 192);  // the windows' ground
-inline constexpr QColor DarkGrey(128, 128, 128);   // the cells' and about window's ground
-inline constexpr QColor Red(255, 0, 0);
-inline constexpr QColor DarkRed(192, 0, 0);
-inline constexpr QColor Green(0, 128, 0);
-inline constexpr QColor Blue(0, 0, 255);
-inline constexpr QColor Cyan(0, 255, 255);
-inline constexpr QColor Yellow(255, 255, 0);
-inline constexpr QColor DarkOlive(64, 64, 0);  // the about icon's ground
+inline constexpr QColor Black = qColor(design::colours::Black);
+inline constexpr QColor White = qColor(design::colours::White);
+inline constexpr QColor LightGrey = qColor(design::colours::LightGrey);
+inline constexpr QColor DarkGrey = qColor(design::colours::DarkGrey);
+inline constexpr QColor Red = qColor(design::colours::Red);
+inline constexpr QColor DarkRed = qColor(design::colours::DarkRed);
+inline constexpr QColor Green = qColor(design::colours::Green);
+inline constexpr QColor Blue = qColor(design::colours::Blue);
+inline constexpr QColor Cyan = qColor(design::colours::Cyan);
+inline constexpr QColor Yellow = qColor(design::colours::Yellow);
+inline constexpr QColor DarkOlive = qColor(design::colours::DarkOlive);
 
 }  // namespace ui::colours

@@ -1,20 +1,29 @@
 # shellcheck shell=bash
-# The windows' layout as the build writes it (layout.tsv in the build
-# folder): one row a control, its window's name, its own name, and its
-# rectangle in pixels from the top-left corner of its window's inside area.
-# A window's own row gives its place on the screen and its inside size.
+# The windows' design as the build writes it (layout.tsv in the build
+# folder, see tools/export_layout.cpp): one row a control, its window's
+# name, its own name, and its rectangle in pixels from the top-left corner
+# of its window's inside area; a window's own row gives its place on the
+# screen and its inside size. Rows starting "title" give the windows'
+# titles; the others (colours, messages) are not read here.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-declare -A ttt_layout=()
+declare -A ttt_layout=() ttt_title=()
 
-# load_layout FILE
+# load_layout FILE: fills ttt_layout and ttt_title, and sets main_title to
+# the main window's title.
 load_layout() {
     [ -s "$1" ] || { echo "$(basename "$0"): no layout table at $1 (the build writes it)" >&2; exit 1; }
-    local window control x y w h
-    while read -r window control x y w h; do
-        [ "${window:0:1}" = '#' ] || ttt_layout[$window/$control]="$x $y $w $h"
+    local first second rest
+    while IFS=$'\t' read -r first second rest; do
+        case $first in
+        '#'* | colour | message) ;;
+        title) ttt_title[$second]=$rest ;;
+        *) ttt_layout[$first/$second]=${rest//$'\t'/ } ;;
+        esac
     done <"$1"
+    # shellcheck disable=SC2034  # read by xserver.sh's with_program
+    main_title=${ttt_title[TttMain]:?no title of TttMain in $1}
 }
 
 # place VAR WINDOW CONTROL: the array VAR becomes (x y width height).

@@ -1,7 +1,8 @@
 // Checks the built-in pictures against what each is meant to show: the
 // strokes and shadow of the cross, the disc and features of the faces, the
 // boards and their games, the about window's pictures, and the images that
-// must be the same picture.
+// must be the same picture; and that the program's own XPM decoding gives
+// every pixel that Qt's XPM reader gives.
 #include "assets/pictures.h"
 
 #include <QList>
@@ -21,6 +22,16 @@ using assets::Picture;
 using Points = QSet<QPoint>;
 
 namespace {
+
+// The picture files, read here by Qt's XPM reader as the oracle.
+#include "design/xpm/board_icon.xpm"
+#include "design/xpm/check_mark.xpm"
+#include "design/xpm/fel.xpm"
+#include "design/xpm/inf.xpm"
+#include "design/xpm/lettering.xpm"
+#include "design/xpm/o.xpm"
+#include "design/xpm/picture1.xpm"
+#include "design/xpm/x.xpm"
 
 // A pixel as a letter: the 16 standard colours (lowercase the dark half of
 // the palette, uppercase the bright half), '.' transparent, '?' anything else.
@@ -141,6 +152,11 @@ bool onRim(const QImage &image, int x, int y)
     return false;
 }
 
+bool touching(QPoint a, QPoint b)
+{
+    return a != b && qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
+}
+
 // The transparent pixels that can be reached from the picture's border.
 Points outsideArea(const QImage &image)
 {
@@ -156,11 +172,6 @@ Points outsideArea(const QImage &image)
         todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
     }
     return seen;
-}
-
-bool touching(QPoint a, QPoint b)
-{
-    return a != b && qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
 }
 
 // The computer's cross: two bands five pixels wide along the diagonals,
@@ -250,20 +261,20 @@ private slots:
     void sizesAndColours();
     void pixmapsKeepEveryPixel_data();
     void pixmapsKeepEveryPixel();
+    void decodedAsQtReadsThem_data();
+    void decodedAsQtReadsThem();
 
     void crossStrokes();
     void crossEnds_data();
     void crossEnds();
     void crossShadow();
     void winningCrossIsXInRed();
-    void smallCross();
 
     void faceDisc();
     void faces_data();
     void faces();
     void facesShareAllButTheMouth_data();
     void facesShareAllButTheMouth();
-    void smallFace();
 
     void boards_data();
     void boards();
@@ -291,8 +302,6 @@ void TestPictures::sizesAndColours_data()
     QTest::newRow("Picture1") << assets::image(Picture::Picture1) << 32 << true;
     QTest::newRow("CheckMark") << assets::image(Picture::CheckMark) << 32 << true;
     QTest::newRow("Lettering") << assets::image(Picture::Lettering) << 32 << true;
-    QTest::newRow("small X") << assets::smallX() << 16 << false;
-    QTest::newRow("small cursor") << assets::smallCellCursor() << 16 << false;
 }
 // clang-format on
 
@@ -327,6 +336,38 @@ void TestPictures::pixmapsKeepEveryPixel()
     const QPixmap pixmap = assets::pixmap(picture);
     QCOMPARE(pixmap.size(), QSize(32, 32));
     QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), assets::image(picture));
+}
+
+// clang-format off
+void TestPictures::decodedAsQtReadsThem_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QImage>("read");
+    const struct {
+        const char *name;
+        Picture picture;
+        const char *const *xpm;
+    } all[]{
+        {"X", Picture::X, x_xpm}, {"O", Picture::O, o_xpm}, {"Fel", Picture::Fel, fel_xpm},
+        {"Inf", Picture::Inf, inf_xpm}, {"BoardIcon", Picture::BoardIcon, board_icon_xpm},
+        {"Picture1", Picture::Picture1, picture1_xpm}, {"CheckMark", Picture::CheckMark, check_mark_xpm},
+        {"Lettering", Picture::Lettering, lettering_xpm}};
+    for (const auto &p : all)
+        QTest::newRow(p.name) << p.picture << QImage(p.xpm).convertToFormat(QImage::Format_ARGB32);
+}
+// clang-format on
+
+void TestPictures::decodedAsQtReadsThem()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QImage, read);
+    QVERIFY(!read.isNull());
+    const QImage image = assets::image(picture);
+    QCOMPARE(image.size(), read.size());
+    const QString difference = firstDifference(image, [&](int x, int y) { return code(read, x, y); });
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Every bit, transparent pixels included.
+    QCOMPARE(image, read);
 }
 
 void TestPictures::crossStrokes()
@@ -402,38 +443,6 @@ void TestPictures::winningCrossIsXInRed()
         return c == 'k' ? 'R' : c;
     });
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
-void TestPictures::smallCross()
-{
-    const QImage x = assets::smallX();
-    QCOMPARE(count(x, 'k') + count(x, 'K') + count(x, '.'), 16 * 16);
-    // A one-pixel fringe: grey only just right of black, and every black run
-    // followed by grey or by the other stroke.
-    for (int y = 0; y < 16; ++y) {
-        for (const auto &[from, to] : runs(x, y, 'K')) {
-            QCOMPARE(to, from);
-            QCOMPARE(code(x, from - 1, y), 'k');
-        }
-        const auto black = runs(x, y, 'k');
-        for (const auto &[from, to] : black) {
-            QVERIFY2(to + 1 < 16 && code(x, to + 1, y) == 'K', qPrintable(QString::number(y)));
-            // Strokes two to three pixels wide, up to twice that where they cross.
-            QVERIFY2(to - from + 1 >= 2 && to - from + 1 <= (black.size() == 1 ? 6 : 3),
-                     qPrintable(QString::number(y)));
-        }
-    }
-    // The same cross: mirror-symmetric, its strokes reaching into all four
-    // corners.
-    const Points black = pixelsOf(x, 'k');
-    for (const QPoint p : black)
-        QVERIFY(black.contains(QPoint(14 - p.x(), p.y())));
-    for (const QPoint corner : {QPoint(0, 0), QPoint(13, 0), QPoint(0, 13), QPoint(13, 13)}) {
-        bool reached = false;
-        for (const QPoint p : black)
-            reached = reached || QRect(corner, QSize(3, 3)).contains(p);
-        QVERIFY2(reached, qPrintable(QStringLiteral("corner (%1,%2)").arg(corner.x()).arg(corner.y())));
-    }
 }
 
 void TestPictures::faceDisc()
@@ -532,62 +541,6 @@ void TestPictures::facesShareAllButTheMouth()
     });
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(pixelsOf(other, '.'), pixelsOf(o, '.'));
-}
-
-void TestPictures::smallFace()
-{
-    const QImage face = assets::smallCellCursor();
-    QCOMPARE(count(face, 'k') + count(face, 'Y') + count(face, 'y') + count(face, '.'), 16 * 16);
-
-    // Black outline all round a yellow disc, mirror-symmetric.
-    const Points outside = outsideArea(face);
-    for (const QPoint p : outside)
-        QVERIFY(outside.contains(QPoint(15 - p.x(), p.y())));
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const bool besideOutside = outside.contains(QPoint(x + 1, y)) || outside.contains(QPoint(x - 1, y))
-                                       || outside.contains(QPoint(x, y + 1)) || outside.contains(QPoint(x, y - 1))
-                                       || x == 0 || x == 15 || y == 0 || y == 15;
-            if (!outside.contains(QPoint(x, y)) && besideOutside)
-                QCOMPARE(code(face, x, y), 'k');
-        }
-    }
-
-    // Eyes two pixels wide and four tall, solid black with yellow round them.
-    int eyes = 0;
-    for (int top = 1; top + 4 <= 8; ++top) {
-        for (int left = 1; left + 2 <= 15; ++left) {
-            bool solid = true;
-            bool ringed = true;
-            for (int y = top - 1; y <= top + 4; ++y) {
-                for (int x = left - 1; x <= left + 2; ++x) {
-                    const bool in = x >= left && x < left + 2 && y >= top && y < top + 4;
-                    const bool corner = (x == left - 1 || x == left + 2) && (y == top - 1 || y == top + 4);
-                    if (in)
-                        solid = solid && code(face, x, y) == 'k';
-                    else if (!corner)
-                        ringed = ringed && code(face, x, y) == 'Y';
-                }
-            }
-            eyes += solid && ringed;
-        }
-    }
-    QCOMPARE(eyes, 2);
-
-    // The smile ends, low left, in two transparent pixels inside the disc,
-    // and, low right, in two olive pixels.
-    const Points holes = pixelsOf(face, '.') - outside;
-    const Points olive = pixelsOf(face, 'y');
-    QCOMPARE(holes.size(), 2);
-    QCOMPARE(olive.size(), 2);
-    const QList<QPoint> h = holes.values();
-    const QList<QPoint> v = olive.values();
-    QVERIFY(touching(h[0], h[1]));
-    QVERIFY(touching(v[0], v[1]));
-    for (const QPoint p : h)
-        QVERIFY(p.x() < 8 && p.y() >= 8);
-    for (const QPoint p : v)
-        QVERIFY(p.x() >= 8 && p.y() >= 8);
 }
 
 // clang-format off

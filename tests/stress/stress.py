@@ -27,8 +27,9 @@ program, starts it again and goes on).
 
 usage: stress.py PROGRAM PICTURE_DIR LAYOUT
   PROGRAM      the game's executable
-  PICTURE_DIR  the folder of the program's XPM pictures (assets/xpm)
-  LAYOUT       the windows' layout table that the build writes (layout.tsv)
+  PICTURE_DIR  the folder of the program's XPM pictures (design/xpm)
+  LAYOUT       the windows' design table that the build writes (layout.tsv):
+               rectangles, titles, colours and the message line's colours
 environment:
   TTT_STRESS_SEED        seed of the run to replay (each run prints its own);
                          the same seed sends the same input, though the
@@ -71,17 +72,44 @@ INSIDE_W = INSIDE_H = None
 READ_AREA = None                  # the part read: message, cells and counters
 CELL = MESSAGE = COUNTERS = PRIMO = BRAIN = START = OK = None
 HELP_OK = HELP_LIST = ABOUT_OK = ABOUT_ICON = None
+# Window titles, from the same table.
+MAIN_TITLE = None
+DIALOG_TITLES = ()
+# Colours as 32-bit pixels of the screen (blue in the low byte), from the
+# same table: the message's (BLUE at the start and for a human win, RED for
+# a computer win, GREEN for a draw), the counters' and the cells' ground.
+BLUE = RED = GREEN = None
+COUNTER_COLOUR = CELL_GROUND = None
 
 
 def load_layout(path):
     global INSIDE_W, INSIDE_H, READ_AREA, CELL, MESSAGE, COUNTERS, PRIMO, BRAIN, START, OK
     global HELP_OK, HELP_LIST, ABOUT_OK, ABOUT_ICON
-    table = {}
+    global MAIN_TITLE, DIALOG_TITLES, BLUE, RED, GREEN, COUNTER_COLOUR, CELL_GROUND
+    table, titles, colours, messages = {}, {}, {}, {}
     with open(path) as f:
         for line in f:
-            if not line.startswith('#'):
-                window, control, *rect = line.rstrip('\n').split('\t')
+            if line.startswith('#'):
+                continue
+            fields = line.rstrip('\n').split('\t')
+            if fields[0] == 'title':
+                titles[fields[1]] = fields[2]
+            elif fields[0] == 'colour':
+                colours[fields[1], fields[2], fields[3]] = int(fields[4], 16)
+            elif fields[0] == 'message':
+                messages[fields[1]] = int(fields[2], 16)
+            else:
+                window, control, *rect = fields
                 table[window, control] = tuple(int(v) for v in rect)
+    MAIN_TITLE = titles['TttMain']
+    DIALOG_TITLES = (titles['TttAiuto'], titles['JTInfo'])
+    BLUE, RED, GREEN = messages['Go'], messages['ComputerWins'], messages['Draw']
+    if messages['HumanWins'] != BLUE:
+        raise SystemExit('stress: a human win is read by the blue of the start; the table gives it another colour')
+    COUNTER_COLOUR = {kind: colours['TttMain', name, 'text'] for kind, name in
+                      (('human', 'PU'), ('computer', 'PC'), ('draw', 'PP'))}
+    g = colours['TttMain', 'T(1)', 'ground']
+    CELL_GROUND = (g >> 16, (g >> 8) & 0xFF, g & 0xFF)
     main = lambda name: table['TttMain', name]
     INSIDE_W, INSIDE_H = main('TttMain')[2:]
     CELL = [None] + [main(f'T({i})') for i in range(1, 10)]
@@ -97,9 +125,6 @@ def load_layout(path):
     READ_AREA = (left, top, max(r[0] + r[2] for r in read) - left, max(r[1] + r[3] for r in read) - top)
 
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
-# Text colours as 32-bit pixels of the screen (blue in the low byte).
-BLUE, RED, GREEN = 0x0000FF, 0xFF0000, 0x008000
-COUNTER_COLOUR = {'human': 0x00FFFF, 'computer': 0xC00000, 'draw': 0x008000}
 
 
 class Failure(Exception):
@@ -137,7 +162,7 @@ def cell_image(picture, focused=False):
     for y in range(31):
         for x in range(31):
             rgb = picture[y][x] if picture else None
-            r, g, b = rgb if rgb else (128, 128, 128)
+            r, g, b = rgb if rgb else CELL_GROUND
             if focused and on_ring(x + 1, y + 1, 2):
                 r, g, b = 255, 255, 255
             elif focused and on_ring(x + 1, y + 1, 3):
@@ -253,11 +278,11 @@ class Driver:
                 if i['mapped'] and not i['override'] and (title is None or self.title(i) == title)]
 
     def main(self):
-        m = self.mapped('Tic tac toe')
+        m = self.mapped(MAIN_TITLE)
         return m[0] if m else None
 
     def dialogs(self):
-        return [i for i in self.mapped() if self.title(i) in ('Help', 'About')]
+        return [i for i in self.mapped() if self.title(i) in DIALOG_TITLES]
 
     def popups(self):
         return [i for i in self.windows.values() if i['mapped'] and i['override']]

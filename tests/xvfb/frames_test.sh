@@ -79,12 +79,15 @@ run() { # [WM]
     focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
     focus "$main"
     xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key h
-    check_window TttAiuto Help "$wm" >/dev/null || return 0
+    check_window TttAiuto "${ttt_title[TttAiuto]}" "$wm" >/dev/null || return 0
     xdotool key --clearmodifiers alt+o
-    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Help$' >/dev/null || break; sleep 0.1; done
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^${ttt_title[TttAiuto]}\$" >/dev/null || break
+        sleep 0.1
+    done
     focus "$main"
     xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key a
-    check_window JTInfo About "$wm" >/dev/null || return 0
+    check_window JTInfo "${ttt_title[JTInfo]}" "$wm" >/dev/null || return 0
 }
 
 (run)

@@ -27,17 +27,18 @@ QIcon blankIcon()
 
 }  // namespace
 
-FixedDialog::FixedDialog(const Place &frame, const QString &caption, QWidget *parent)
+FixedDialog::FixedDialog(const design::Window &window, QWidget *parent)
     : QDialog(parent, FrameFlags)
 {
-    setObjectName(QString::fromLatin1(frame.name));
-    setWindowTitle(caption);
+    setObjectName(QString::fromLatin1(window.name));
+    setWindowTitle(QString::fromUtf8(window.caption));
     setWindowIcon(blankIcon());
-    setFixedSize(frame.pixels().size());
+    const QRect frame = pixels(window.place);
+    setFixedSize(frame.size());
     // An explicit place also keeps QDialog from centring the window on its
     // parent when it is shown. On a screen scaled up, the place may lie
     // partly off the screen.
-    placeFrame(this, frame.pixels().topLeft());
+    placeFrame(this, frame.topLeft());
     keepOnScreen(this);
 }
 

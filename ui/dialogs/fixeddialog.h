@@ -15,9 +15,9 @@ class FixedDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `frame` gives the window's place on the screen (left, top) and the size
-    // of its inside area, in twips; `caption` is its title.
-    FixedDialog(const ui::Place &frame, const QString &caption, QWidget *parent);
+    // Takes its name, its title, its place on the screen and the size of its
+    // inside area from `window`.
+    FixedDialog(const design::Window &window, QWidget *parent);
 
 protected:
     // Escape is passed on instead of rejecting the dialog: only the close box

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "design/about_window.h"
 #include "ui/colours.h"
 #include "ui/commandbutton.h"
 #include "ui/readabletext.h"
@@ -18,19 +19,6 @@ namespace ui {
 
 namespace {
 
-constexpr Place WindowFrame{"JTInfo", 2325, 2175, 5055, 2145};
-
-// The window and its visible controls in twips, icon first as in the tab order.
-constexpr Place IconRect{"JTIcona", 240, 150, 480, 495};
-constexpr Place OkRect{"btn_OK", 2040, 1540, 1080, 360};
-constexpr Place Title1Rect{"Titolo1", 840, 300, 3375, 255};
-constexpr Place Title2Rect{"Titolo2", 1320, 700, 2535, 220};
-constexpr Place Title3Rect{"Titolo3", 1320, 1125, 2535, 225};
-
-using namespace ui::colours;
-
-const QString Signature = QStringLiteral(" Ostvu#Pelk");
-
 // Fills `widget` with `background`.
 void fill(QWidget *widget, const QColor &background)
 {
@@ -42,11 +30,11 @@ void fill(QWidget *widget, const QColor &background)
 
 // A title label: centred text on the window's grey. The window's own text
 // colour is cyan, kept for the signature, so each label sets its own.
-QLabel *makeTitle(QWidget *parent, const Place &row, const QFont &font, const QPalette &textColours)
+QLabel *makeTitle(QWidget *parent, const design::Control &row, const QPalette &textColours)
 {
-    auto *label = place(new QLabel(parent), row);
-    fill(label, DarkGrey);
-    label->setFont(font);
+    auto *label = place(new QLabel(QString::fromUtf8(row.caption), parent), row);
+    fill(label, qColor(row.ground.rgb));
+    label->setFont(assets::font(*row.font));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -91,19 +79,19 @@ bool typesCharacter(const QKeyEvent &key)
 }  // namespace
 
 JTInfo::JTInfo(QWidget *parent)
-    : FixedDialog(WindowFrame, QStringLiteral("About"), parent)
+    : FixedDialog(design::about::JTInfo, parent)
     , JTIcona1(assets::pixmap(assets::Picture::CheckMark))
     , JTIcona2(assets::pixmap(assets::Picture::Lettering))
 {
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, DarkGrey);
-    windowPalette.setColor(QPalette::WindowText, Cyan);
+    windowPalette.setColor(QPalette::Window, qColor(design::about::JTInfo.ground.rgb));
+    windowPalette.setColor(QPalette::WindowText, qColor(design::about::JTInfo.text.rgb));
     setPalette(windowPalette);
-    setFont(assets::systemFont());
+    setFont(assets::font(*design::about::JTInfo.font));
     setCursor(Qt::ForbiddenCursor);
 
-    JTIcona = place(new IconLabel(this), IconRect);
-    fill(JTIcona, DarkOlive);
+    JTIcona = place(new IconLabel(this), design::about::JTIcona);
+    fill(JTIcona, qColor(design::about::JTIcona.ground.rgb));
     JTIcona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     JTIcona->setPixmap(JTIcona1);
     JTIcona->setCursor(Qt::ArrowCursor);
@@ -111,20 +99,24 @@ JTInfo::JTInfo(QWidget *parent)
     JTIcona->setAccessibleName(QStringLiteral("Check-mark icon"));
     JTIcona->installEventFilter(this);
 
-    btn_OK = place(new CommandButton(QStringLiteral("&OK"), this), OkRect);
-    btn_OK->setFont(assets::msSansSerif(8.25, true));
+    btn_OK = place(new CommandButton(QString::fromUtf8(design::about::btn_OK.caption), this), design::about::btn_OK);
+    btn_OK->setFont(assets::font(*design::about::btn_OK.font));
     btn_OK->setCursor(Qt::ArrowCursor);
     btn_OK->installEventFilter(this);
 
-    QPalette white;
-    white.setColor(QPalette::WindowText, White);
-    // The system's window text, where it reads on the grey.
-    QPalette windowText = QApplication::palette();
-    ui::makeReadable(windowText, QPalette::WindowText, DarkGrey);
-    Titolo1 = makeTitle(this, Title1Rect, assets::msSansSerif(9.75, true), white);
-    Titolo2 = makeTitle(this, Title2Rect, assets::msSansSerif(8.25, false, true), windowText);
-    Titolo3 = makeTitle(this, Title3Rect, assets::msSansSerif(8.25, true), windowText);
-    Titolo3->setText(QStringLiteral("Tarvessa s.a.s."));
+    // A fixed colour as it is; the system's window text where it reads on
+    // the title's grey.
+    auto textColours = [](const design::Control &row) {
+        QPalette palette = QApplication::palette();
+        if (row.text.isFixed())
+            palette.setColor(QPalette::WindowText, qColor(row.text.rgb));
+        else
+            ui::makeReadable(palette, QPalette::WindowText, qColor(row.ground.rgb));
+        return palette;
+    };
+    Titolo1 = makeTitle(this, design::about::Titolo1, textColours(design::about::Titolo1));
+    Titolo2 = makeTitle(this, design::about::Titolo2, textColours(design::about::Titolo2));
+    Titolo3 = makeTitle(this, design::about::Titolo3, textColours(design::about::Titolo3));
 
     setTabOrder(JTIcona, btn_OK);
     connect(btn_OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -162,9 +154,9 @@ bool JTInfo::eventFilter(QObject *watched, QEvent *event)
 void JTInfo::JTIconaMouseDown()
 {
     JTIcona->setPixmap(JTIcona2);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < design::about::SignatureEmptyLines; ++i)
         printLine(QString());
-    printLine(Signature);
+    printLine(QString::fromUtf8(design::about::Signature));
 }
 
 void JTInfo::JTIconaMouseUp()

@@ -4,6 +4,7 @@
 // behind OK's click in the same turn) opens nothing: the program is ending.
 #include "tttmain.h"
 
+#include "design/about_window.h"
 #include "ui/dialogs/jtinfo.h"
 #include "ui/dialogs/tttaiuto.h"
 
@@ -24,7 +25,7 @@ void TttMain::InfoClick()
     if (!isVisible())
         return;
     JTInfo about(this);
-    about.setTitles(QStringLiteral("Tic Tac Toe for Windows 95"), QStringLiteral("Release 1.00 - 1998"));
+    about.setTitles(QString::fromUtf8(design::about::Title), QString::fromUtf8(design::about::Release));
     about.exec();
 }
 

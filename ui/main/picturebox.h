@@ -1,7 +1,9 @@
-// A picture box without a border: shows one fixed picture at its own size
-// at its top-left, optionally on a ground colour of its own. Pictures are
-// never smoothed, so an enlarged screen shows them pixel for pixel, and
-// never greyed when disabled.
+// The picture boxes of the main window: PictureBox shows one fixed picture,
+// without a border, at its own size at its top-left, optionally on a ground
+// colour of its own; paintPictureBox() draws that face for it and, with a
+// single-line border, for the cells. Pictures are never smoothed, so an
+// enlarged screen shows them pixel for pixel, and never greyed when
+// disabled.
 #pragma once
 
 #include <QColor>

@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "borderedlabel.h"
 #include "classicframe.h"
+#include "design/main_window.h"
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "picturecell.h"
@@ -26,61 +27,34 @@ namespace ui {
 
 namespace {
 
-// The window and its controls in twips, row by row as the window's layout
-// lists them (they are built in stacking order, see createControls()).
-constexpr Place WindowPlace{"TttMain", 2745, 1800, 4065, 4305};
-constexpr std::array<Place, game::CellCount + 1> CellPlace{{
-    {},
-    // The cells row by row, as on the board.
-    // clang-format off
-    {"T(1)", 2400, 720, 495, 495}, {"T(2)", 2880, 720, 495, 495}, {"T(3)", 3360, 720, 495, 495},
-    {"T(4)", 2400, 1200, 495, 495}, {"T(5)", 2880, 1200, 495, 495}, {"T(6)", 3360, 1200, 495, 495},
-    {"T(7)", 2400, 1680, 495, 495}, {"T(8)", 2880, 1680, 495, 495}, {"T(9)", 3360, 1680, 495, 495},
-    // clang-format on
-}};
-constexpr Place MessaggioPlace{"Messaggio", 180, 180, 3690, 375};
-constexpr Place Label2Place{"Label2", 2460, 2400, 855, 255};
-constexpr Place Label1Place{"Label1", 2460, 2640, 855, 255};
-constexpr Place Label3Place{"Label3", 2460, 2880, 855, 255};
-constexpr Place PUPlace{"PU", 3360, 2400, 495, 255};
-constexpr Place PCPlace{"PC", 3360, 2640, 495, 255};
-constexpr Place PPPlace{"PP", 3360, 2880, 495, 255};
-constexpr Place PrimoGiocatorePlace{"Primo_giocatore", 180, 660, 2115, 1275};
-constexpr std::array<Place, 3> PrimoPlace{{{}, {"Primo(1)", 120, 780, 1515, 255}, {"Primo(2)", 120, 420, 1215, 255}}};
-constexpr Place ICPlace{"IC", 180, 2160, 2115, 1935};
-constexpr std::array<Place, game::LevelCount + 1> BrainPlace{{
-    {},
-    {"Brain(1)", 120, 360, 1455, 255},
-    {"Brain(2)", 120, 720, 1215, 255},
-    {"Brain(3)", 120, 1080, 1395, 255},
-    {"Brain(4)", 120, 1440, 1215, 255},
-}};
-constexpr Place Picture2Place{"Picture2", 1560, 1380, 495, 495};
-constexpr Place btnInizioPlace{"btnInizio", 2400, 3300, 1455, 315};
-constexpr Place btnOKPlace{"btnOK", 2400, 3780, 1455, 315};
-constexpr Place Picture1Place{"Picture1", 1740, 3540, 480, 480};
+namespace d = design::main;
 
 // A counter, read by screen readers with the caption beside it.
-BorderedLabel *counterLabel(QWidget *parent, const Place &row, const QColor &text, const QLabel *caption)
+BorderedLabel *counterLabel(QWidget *parent, const design::Control &row, const QLabel *caption)
 {
-    auto *label = place(new BorderedLabel(QStringLiteral("0"), parent), row);
+    auto *label = place(new BorderedLabel(QString::fromUtf8(row.caption), parent), row);
     label->setMeaning(caption->text());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colours::Black);
+    pal.setColor(QPalette::Window, qColor(row.ground.rgb));
     label->setPalette(pal);
-    label->setTextColor(text);
+    label->setTextColor(qColor(row.text.rgb));
     return label;
 }
 
 // A counter's caption: its counter reads it out, so screen readers skip it.
-QLabel *captionLabel(QWidget *parent, const QString &text, const Place &row)
+QLabel *captionLabel(QWidget *parent, const design::Control &row)
 {
-    auto *label = place(new QLabel(text, parent), row);
+    auto *label = place(new QLabel(QString::fromUtf8(row.caption), parent), row);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     keepOutOfAccessibleTree(label);
     return label;
+}
+
+QString caption(const design::Control &row)
+{
+    return QString::fromUtf8(row.caption);
 }
 
 }  // namespace
@@ -90,15 +64,16 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , match_(std::move(random))
 {
-    setObjectName(QString::fromLatin1(WindowPlace.name));
-    setWindowTitle(QStringLiteral("Tic tac toe"));
+    setObjectName(QString::fromLatin1(d::TttMain.name));
+    setWindowTitle(QString::fromUtf8(d::TttMain.caption));
     setWindowIcon(assets::boardIcon());
-    setFont(assets::msSansSerif(8.25));
+    setFont(assets::font(*d::TttMain.font));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colours::LightGrey);
+    const QColor ground = qColor(d::TttMain.ground.rgb);
+    pal.setColor(QPalette::Window, ground);
     // The scheme's window text where it reads on the light grey; the
     // captions, frame titles and the borders drawn in it follow.
-    makeReadable(pal, QPalette::WindowText, colours::LightGrey);
+    makeReadable(pal, QPalette::WindowText, ground);
     // Disabled captions in dark grey, readable on the light grey ground.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, colours::DarkGrey);
@@ -113,7 +88,7 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ensurePolished();
     layout()->activate();
-    placeFrame(this, WindowPlace.pixels().topLeft());
+    placeFrame(this, pixels(d::TttMain.place).topLeft());
 
     Load();
 }
@@ -130,7 +105,7 @@ void TttMain::createControls()
 {
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("insideArea"));
-    area->setFixedSize(WindowPlace.pixels().size());
+    area->setFixedSize(pixels(d::TttMain.place).size());
     area->setAutoFillBackground(true);
     hideMarkedChildren(area);
     setCentralWidget(area);
@@ -141,51 +116,50 @@ void TttMain::createControls()
 
     // Built bottom of the stack first: a later sibling covers an earlier
     // one where they overlap (cells by one pixel, Picture1 under IC).
-    Messaggio = place(new BorderedLabel(QStringLiteral("Match!"), area), MessaggioPlace);
+    Messaggio = place(new BorderedLabel(caption(d::Messaggio), area), d::Messaggio);
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Messaggio->setFont(assets::msSansSerif(9.75));
-    Messaggio->setTextColor(colours::Blue);
+    Messaggio->setFont(assets::font(*d::Messaggio.font));
+    Messaggio->setTextColor(qColor(d::Messaggio.text.rgb));
 
-    Label1 = captionLabel(area, QStringLiteral("Computer"), Label1Place);
-    Label2 = captionLabel(area, QStringLiteral("Human"), Label2Place);
-    Label3 = captionLabel(area, QStringLiteral("Parity"), Label3Place);
-    PC = counterLabel(area, PCPlace, colours::DarkRed, Label1);
-    PU = counterLabel(area, PUPlace, colours::Cyan, Label2);
-    PP = counterLabel(area, PPPlace, colours::Green, Label3);
+    Label1 = captionLabel(area, d::Label1);
+    Label2 = captionLabel(area, d::Label2);
+    Label3 = captionLabel(area, d::Label3);
+    PC = counterLabel(area, d::PC, Label1);
+    PU = counterLabel(area, d::PU, Label2);
+    PP = counterLabel(area, d::PP, Label3);
 
     const QCursor cursor = assets::cellCursor();
     for (game::Cell i = 1; i <= game::CellCount; ++i) {
-        T[i] = place(new PictureCell(i, area), CellPlace[i]);
+        T[i] = place(new PictureCell(i, area), d::T[i]);
         T[i]->setCursor(cursor);
     }
 
     // Decoration that the level frame covers: never seen, nor read.
-    Picture1 = place(new PictureBox(colours::Yellow, assets::pixmap(assets::Picture::Picture1), area), Picture1Place);
+    Picture1 = place(new PictureBox(qColor(d::Picture1.ground.rgb), assets::pixmap(assets::Picture::Picture1), area),
+                     d::Picture1);
     keepOutOfAccessibleTree(Picture1);
 
-    Primo_giocatore = place(new ClassicFrame(QStringLiteral("Turn"), area), PrimoGiocatorePlace);
-    Primo[2] = place(new OptionButton(QStringLiteral("&Human"), Primo_giocatore), PrimoPlace[2]);
-    Primo[1] = place(new OptionButton(QStringLiteral("&Computer"), Primo_giocatore), PrimoPlace[1]);
+    Primo_giocatore = place(new ClassicFrame(caption(d::Primo_giocatore), area), d::Primo_giocatore);
+    Primo[2] = place(new OptionButton(caption(d::Primo[2]), Primo_giocatore), d::Primo[2]);
+    Primo[1] = place(new OptionButton(caption(d::Primo[1]), Primo_giocatore), d::Primo[1]);
     Primo[2]->setChecked(true);
     turnGroup_ = new QButtonGroup(this);
     turnGroup_->addButton(Primo[1], 1);
     turnGroup_->addButton(Primo[2], 2);
 
-    IC = place(new ClassicFrame(QStringLiteral("Computer level"), area), ICPlace);
-    const std::array<QString, game::LevelCount + 1> levelCaptions{
-        QString(), QStringLiteral("&Umpire"), QStringLiteral("&Defender"), QStringLiteral("&Forward"),
-        QStringLiteral("F&ootball")};
+    IC = place(new ClassicFrame(caption(d::IC), area), d::IC);
     levelGroup_ = new QButtonGroup(this);
     for (int i = 1; i <= game::LevelCount; ++i) {
-        Brain[i] = place(new OptionButton(levelCaptions[i], IC), BrainPlace[i]);
+        Brain[i] = place(new OptionButton(caption(d::Brain[i]), IC), d::Brain[i]);
         levelGroup_->addButton(Brain[i], i);
     }
     Brain[1]->setChecked(true);
-    Picture2 = place(new PictureBox(QColor(), assets::pixmap(assets::Picture::BoardIcon), IC), Picture2Place);
+    // No ground of its own: the frame's shows through.
+    Picture2 = place(new PictureBox(QColor(), assets::pixmap(assets::Picture::BoardIcon), IC), d::Picture2);
     Picture2->setAccessibleName(QStringLiteral("Board picture"));
 
-    btnInizio = place(new CommandButton(QStringLiteral("&Start"), area), btnInizioPlace);
-    btnOK = place(new CommandButton(QStringLiteral("&OK"), area), btnOKPlace);
+    btnInizio = place(new CommandButton(caption(d::btnInizio), area), d::btnInizio);
+    btnOK = place(new CommandButton(caption(d::btnOK), area), d::btnOK);
 
     // Built in stacking order, the focus chain already begins with the cells
     // T(1)..T(9); the option groups and the buttons follow.
@@ -203,27 +177,25 @@ void TttMain::createMenus()
     // with a global menu included: the window's height counts it.
     menuBar()->setNativeMenuBar(false);
     // Menus keep the desktop's regular weight, not the window's bold face.
-    const QFont menuFont = assets::msSansSerif(8.25, false);
+    const QFont menuFont = assets::font(d::MenuFont);
     menuBar()->setFont(menuFont);
     // The menu bar's captions lie on the light grey too, whichever colour of
     // the scheme's menu bar palette its style draws them in.
     QPalette barPalette = menuBar()->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        makeReadable(barPalette, role, colours::LightGrey);
+        makeReadable(barPalette, role, qColor(d::TttMain.ground.rgb));
     menuBar()->setPalette(barPalette);
-    Gioco = menuBar()->addMenu(QStringLiteral("&Game"));
+    Gioco = menuBar()->addMenu(QString::fromUtf8(d::Gioco.caption));
     Gioco->setFont(menuFont);
-    Gioco->setObjectName(QStringLiteral("Gioco"));
-    Aiuto = Gioco->addAction(QStringLiteral("&Help"));
-    rigaa = Gioco->addSeparator();
-    Info = Gioco->addAction(QStringLiteral("&About"));
-    rigab = Gioco->addSeparator();
-    Fine = Gioco->addAction(QStringLiteral("&End"));
-    Aiuto->setObjectName(QStringLiteral("Aiuto"));
-    rigaa->setObjectName(QStringLiteral("rigaa"));
-    Info->setObjectName(QStringLiteral("Info"));
-    rigab->setObjectName(QStringLiteral("rigab"));
-    Fine->setObjectName(QStringLiteral("Fine"));
+    Gioco->setObjectName(QString::fromLatin1(d::Gioco.name));
+    // The items in the menu's order, each kept in its member.
+    const std::array<QAction **, d::GiocoItems.size()> members{&Aiuto, &rigaa, &Info, &rigab, &Fine};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const d::MenuItem &item = d::GiocoItems[i];
+        QAction *action = item.caption ? Gioco->addAction(QString::fromUtf8(item.caption)) : Gioco->addSeparator();
+        action->setObjectName(QString::fromLatin1(item.name));
+        *members[i] = action;
+    }
 }
 
 void TttMain::createConnections()
