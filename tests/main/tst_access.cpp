@@ -405,6 +405,10 @@ void TestAccess::quickMovesEachHeard()
     for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3})
         QTest::keyClick(w.main.windowHandle(), digit, {}, 30);
     QCOMPARE(r.news(), QStringList{"Go! The computer takes cell 5. The computer takes cell 9. You win, human being!"});
+    // The board read by the digits, each cell a sentence.
+    for (Qt::Key digit : {Qt::Key_4, Qt::Key_5, Qt::Key_9})
+        QTest::keyClick(w.main.windowHandle(), digit, {}, 30);
+    QCOMPARE(r.news(), QStringList{"4 empty. 5 X. 9 X"});
     // Once the keys are still, at once.
     w.start();
     QCOMPARE(r.news(), QStringList{"Go!"});

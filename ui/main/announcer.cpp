@@ -26,15 +26,31 @@ void Announcer::announce(const QString &news)
     calm_.start();
 }
 
+QString Announcer::takePending()
+{
+    // Each piece a sentence of its own ("4 empty. 5 X"), so that the news
+    // is read as it would be one piece at a time.
+    QString said;
+    for (qsizetype i = 0; i < pending_.size(); ++i) {
+        said += pending_[i];
+        if (i + 1 < pending_.size()) {
+            if (!said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1Char('!')))
+                said += QLatin1Char('.');
+            said += QLatin1Char(' ');
+        }
+    }
+    pending_.clear();
+    return said;
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 void Announcer::speak()
 {
     // Spoken after what the screen reader is saying, not over it; the
     // message travels with the event, so nothing waits in the window.
-    QAccessibleAnnouncementEvent event(area_, pending_.join(QLatin1Char(' ')));
+    QAccessibleAnnouncementEvent event(area_, takePending());
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    pending_.clear();
     QAccessible::updateAccessibility(&event);
 }
 
@@ -95,8 +111,7 @@ QWidget *Announcer::freeVoice()
 
 void Announcer::speak()
 {
-    static_cast<Voice *>(freeVoice())->speak(pending_.join(QLatin1Char(' ')));
-    pending_.clear();
+    static_cast<Voice *>(freeVoice())->speak(takePending());
 }
 
 #endif

@@ -38,6 +38,8 @@ public:
 
 private:
     void speak();
+    // The pending news as one text, and none pending.
+    QString takePending();
 
     QWidget *area_;
     QStringList pending_;
