@@ -157,20 +157,32 @@ for plugin in "${plugins[@]}"; do
             xdotool windowfocus --sync "$output" mousemove "$tx" "$ty" click 1
             park
             settle "$scratch/base.ppm"
-            xdotool key alt+g
-            # The letter only once the menu is on the screen, however slow
-            # the build: before that it would go to the main window.
-            for _ in $(seq 100); do
-                sleep 0.2
+            # The keys stay down until the menu is on the screen, below the
+            # menu bar: weston grants a menu only to a request that names its
+            # latest key event, and a busy program asks for it after the
+            # keys' release has come, and sees it closed at once.
+            xdotool keydown alt+g
+            menu=''
+            for _ in $(seq 200); do
                 shot "$scratch/menu.ppm"
-                cmp -s "$scratch/menu.ppm" "$scratch/base.ppm" || break
+                if read -r _ _ my _ mh < <("$find_window" --frame "$scratch/base.ppm" "$scratch/menu.ppm" 8 |
+                    grep '^frame '); then
+                    [ $((my + mh)) -le $((fy + height + 30)) ] || { menu=open; break; }
+                fi
+                sleep 0.1
             done
-            sleep 0.2
+            xdotool keyup alt+g
+            [ -n "$menu" ] ||
+                { echo "FAILED: the Game menu did not open"; keep "$scratch/base.ppm" "$scratch/menu.ppm"; exit 1; }
             xdotool key "${window:0:1}"
-            # A slow build (the sanitizers') opens the window late.
+            # Until a window of the help or about window's size is there (a
+            # slow build, the sanitizers', opens it late), not the menu
+            # that closes.
             for _ in $(seq 30); do
                 settle "$shot0"
-                cmp -s "$shot0" "$before" || break
+                read -r _ _ _ nw nh < <("$find_window" --frame "$before" "$shot0" "$height" "${ignored[@]}" |
+                    grep '^frame ' || echo frame 0 0 0 0)
+                [ "$nw" -lt 150 ] || [ "$nh" -lt 100 ] || break
             done
             ;;
         main) cp "$scratch/main.ppm" "$shot0" ;;
