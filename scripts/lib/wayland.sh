@@ -40,8 +40,10 @@ start_weston() {
 # caller's X tools, and the program is run without it.
 start_mutter() {
     require mutter mutter
-    [ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] ||
-        { echo "start_mutter: needs an X server and a session bus (start_xserver)" >&2; exit 1; }
+    if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        echo "start_mutter: needs an X server and a session bus (start_xserver)" >&2
+        exit 1
+    fi
     local dir
     new_scratch dir
     mkdir -m 700 "$dir/run" "$dir/home"
