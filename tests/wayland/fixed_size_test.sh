@@ -103,13 +103,14 @@ same() {
 # press NAME X Y AFTER.ppm [CLICK_OPTION...]: clicks at X Y and parks the
 # pointer again at once, watching the screen from before the click until
 # 1.5 s after it; then the screen once still goes to AFTER.ppm and must
-# equal $shot0. Where the compositor draws the pointer into its screen, the
-# pointer's places are left out of the watch.
+# equal $shot0. Both compositors draw the pointer into their screen: its
+# places (the arrow reaches up to 32 pixels right and down of its tip) are
+# left out of the watch.
 press() {
     local name=$1 x=$2 y=$3 after=$4 changed status=0
     shift 4
     changed=$("$watch_screen" "$output" 1500 "xdotool mousemove $x $y click $* 1 mousemove 790 590" \
-        $((x - 24)) $((y - 24)) 48 48 766 566 34 34 "${ignored[@]}") || status=$?
+        $((x - 16)) $((y - 16)) 64 64 766 566 34 34 "${ignored[@]}") || status=$?
     case $status in
     0) ;;
     1)
