@@ -44,7 +44,9 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 // itself asked for (its title bar's maximise button) and was not yet given
 // would stay asked for. Sent at once after the window's own request, both
 // reach the compositor together, and it gives the window no new state, or
-// at most a later normal one that Qt then applies in its place.
+// at most a later normal one that Qt then applies in its place. Where the
+// compositor had given the state, Qt asks to leave it as well; the second
+// request changes nothing.
 void askCompositorForNormalState(QWindow *window, Qt::WindowStates states)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
