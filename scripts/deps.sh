@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever of the given groups' Debian packages is
 # missing. Groups: build (compiler, CMake, Qt 6 with the platform headers
-# that one test needs, the font, the X11 client library that sets the
-# windows' frame hints), x11 (Xvfb, a window manager and the tools that
-# drive the real window), wayland (a compositor, Qt's Wayland platform
-# plugin with its title bars, wayland-info), package (the .deb and
-# installed-file checks: validators, AppStream compose, lintian), shot (the
-# screenshot script), format (the C++ formatter).
+# that one test and the window frame need, the font, the X11 and Wayland
+# client libraries through which the window frame speaks to the window
+# manager), x11 (Xvfb, a window manager and the tools that drive the real
+# window), wayland (two compositors, weston and GNOME's mutter, Qt's
+# Wayland platform plugin with its title bars, wayland-info), package (the
+# .deb and installed-file checks: validators, AppStream compose, lintian),
+# shot (the screenshot script), format (the C++ formatter).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
 
 declare -A groups=(
-    [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev fonts-liberation2"
+    [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev fonts-liberation2"
     [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox"
-    [wayland]="weston qt6-wayland wayland-utils"
+    [wayland]="weston mutter qt6-wayland wayland-utils"
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"
     [format]="clang-format"

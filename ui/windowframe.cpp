@@ -1,11 +1,10 @@
 #include "ui/windowframe.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 
@@ -14,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <wayland-client-core.h>
 
 namespace ui {
 
@@ -38,46 +38,47 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-// Takes back a maximised or full-screen state that a window receives from
-// the window manager or from its title bar; the window manager then puts the
-// window back at its size and place. On Wayland the way back goes through
-// the compositor's rules:
-// - Once the window has agreed to a maximised state, its next frame must
-//   have the size the compositor gave (or the compositor ends the program).
-//   Qt 6.4 holds the window to its maximum size there, so the maximum is
-//   lifted while the state lasts and set again once the window is back in
-//   its normal state.
-// - The compositor makes the state the window's own only with that frame;
-//   asking for the normal state before it is lost. So the window is
-//   repainted first, which sends the frame, and the normal state asked for
-//   after it: at the window's first repaint after the change, or after a
-//   while if none comes.
+// Asks a Wayland compositor directly to take back the maximised and
+// full-screen states in `states`. Qt sends such a request only for a state
+// that the compositor has already given the window; a state that the window
+// itself asked for (its title bar's maximise button) and was not yet given
+// would stay asked for. Sent at once after the window's own request, both
+// reach the compositor together, and it gives the window no new state, or
+// at most a later normal one that Qt then applies in its place. Where the
+// compositor had given the state, Qt asks to leave it as well; the second
+// request changes nothing.
+void askCompositorForNormalState(QWindow *window, Qt::WindowStates states)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *toplevel =
+        native ? static_cast<wl_proxy *>(native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), window))
+               : nullptr;
+    if (!toplevel)
+        return;
+    // The numbers of xdg_toplevel's requests in the stable xdg-shell protocol.
+    constexpr std::uint32_t unsetMaximized = 10, unsetFullscreen = 12;
+    if (states & Qt::WindowMaximized)
+        wl_proxy_marshal_flags(toplevel, unsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
+    if (states & Qt::WindowFullScreen)
+        wl_proxy_marshal_flags(toplevel, unsetFullscreen, nullptr, wl_proxy_get_version(toplevel), 0);
+}
+
+// Takes back a maximised or full-screen state as soon as the window has it,
+// whether the window system gave it or the window's own title bar asked
+// for it; the window manager then puts the window back at its size and
+// place. The window's minimum and maximum size stay at its size all the
+// while: Qt keeps its frames to that size, and a compositor that sees the
+// window resizable even for a moment may store a frame of another size as
+// its normal size, or offer maximising in its title bar from then on.
 class NormalStateKeeper : public QObject {
 public:
-    NormalStateKeeper(QWidget *widget, QWindow *window)
+    explicit NormalStateKeeper(QWindow *window)
         : QObject(window)
-        , widget_(widget)
         , window_(window)
     {
-        retry_.setSingleShot(true);
-        retry_.setInterval(250);
-        QObject::connect(&retry_, &QTimer::timeout, this, &NormalStateKeeper::restore);
         QObject::connect(window, &QWindow::windowStateChanged, this, &NormalStateKeeper::stateChanged);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != window_)
-            return false;
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Expose || type == QEvent::UpdateRequest) && retry_.isActive())
-            QMetaObject::invokeMethod(this, &NormalStateKeeper::restore, Qt::QueuedConnection);
-        // The window system's word that the state is normal again.
-        if (type == QEvent::WindowStateChange && lifted_ && !(window_->windowStates() & Unwanted))
-            QMetaObject::invokeMethod(this, &NormalStateKeeper::relock, Qt::QueuedConnection);
-        return false;
     }
 
 private:
@@ -87,34 +88,13 @@ private:
     {
         if (!Unwanted.testFlag(state))
             return;
-        if (!lifted_) {
-            window_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-            lifted_ = true;
-        }
-        retry_.start();
-    }
-
-    void restore()
-    {
-        retry_.stop();
-        if (!(window_->windowStates() & Unwanted))
-            return;
-        widget_->repaint();
+        // Before control returns to the event loop, which sends the
+        // window's requests on their way.
+        askCompositorForNormalState(window_, window_->windowStates() & Unwanted);
         window_->setWindowStates(window_->windowStates() & ~Unwanted);
     }
 
-    void relock()
-    {
-        if (!lifted_ || (window_->windowStates() & Unwanted))
-            return;
-        window_->setMaximumSize(widget_->maximumSize());
-        lifted_ = false;
-    }
-
-    QWidget *widget_;
     QWindow *window_;
-    QTimer retry_;
-    bool lifted_ = false;
 };
 
 void forbidMotifResizing(QWidget *window)
@@ -174,7 +154,7 @@ void forbidResizing(QWidget *window)
     QWindow *handle = window->windowHandle();
     if (handle && !handle->property(kept).toBool()) {
         handle->setProperty(kept, true);
-        new NormalStateKeeper(window, handle);
+        new NormalStateKeeper(handle);
     }
 }
 

@@ -25,12 +25,14 @@ void keepOnScreen(QWidget *window);
 
 // Keeps `window` at its one size whatever its title bar is asked to do.
 // Fixes the window's minimum and maximum size at its size, which Wayland
-// compositors receive as the window's limits. Tells an X11 window manager,
-// through the Motif hints, that the window can be neither resized nor
-// maximised; Qt's own hints always offer both. And since a title bar that
-// the program draws itself (Qt's decorations on Wayland) offers maximising
-// all the same, and not every compositor keeps to the limits, a maximised or
-// full-screen state given to the window is taken back as soon as it comes.
+// compositors and X11 window managers receive as the window's limits, and
+// keeps them so. Tells an X11 window manager, through the Motif hints, that
+// the window can be neither resized nor maximised; Qt's own hints always
+// offer both. A title bar that the program draws itself (Qt's decorations
+// on Wayland) offers maximising all the same, and not every compositor
+// keeps to the limits: a maximised or full-screen state, asked for or
+// given, is taken back as soon as it comes, on Wayland before the
+// compositor has answered the request for it where the window asked.
 // Call it from the window's showEvent(), once its size is fixed, after Qt
 // has written its hints and before the window is mapped.
 void forbidResizing(QWidget *window);

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# A private Wayland compositor for the tests: weston with software
-# rendering, headless unless asked otherwise, in a runtime folder and home
-# of its own, stopped and removed at exit.
+# A private Wayland compositor for the tests, in a runtime folder and home
+# of its own, stopped and removed at exit: weston with software rendering,
+# headless unless asked otherwise, or GNOME's mutter nested on an X server.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -31,4 +31,29 @@ start_weston() {
     at_exit "stop_process $!"
     for _ in $(seq 100); do [ -S "$dir/run/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$dir/run/$WAYLAND_DISPLAY" ] || { echo "weston did not start:" >&2; cat "$dir/weston.log" >&2; exit 1; }
+}
+
+# start_mutter: starts GNOME's compositor, mutter, nested: its screen of
+# 800 x 600 in a window of the X server at DISPLAY (with its session bus,
+# which mutter needs), and no Xwayland. Exports XDG_RUNTIME_DIR,
+# WAYLAND_DISPLAY and HOME as start_weston does; DISPLAY stays for the
+# caller's X tools, and the program is run without it.
+start_mutter() {
+    require mutter mutter
+    if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        echo "start_mutter: needs an X server and a session bus (start_xserver)" >&2
+        exit 1
+    fi
+    local dir
+    new_scratch dir
+    mkdir -m 700 "$dir/run" "$dir/home"
+    export XDG_RUNTIME_DIR=$dir/run WAYLAND_DISPLAY=ttt-mutter HOME=$dir/home
+    unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+    # Settings in memory only, and the nested screen's size.
+    GSETTINGS_BACKEND=memory MUTTER_DEBUG_DUMMY_MODE_SPECS=800x600 \
+        mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" >"$dir/mutter.log" 2>&1 &
+    at_exit "stop_process $!"
+    for _ in $(seq 100); do [ -S "$dir/run/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+    [ -S "$dir/run/$WAYLAND_DISPLAY" ] || { echo "mutter did not start:" >&2; cat "$dir/mutter.log" >&2; exit 1; }
 }

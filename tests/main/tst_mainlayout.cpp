@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformmenu.h>
 #include <qpa/qplatformtheme.h>
@@ -124,6 +125,18 @@ void TestMainLayout::windowSettings()
     QVERIFY(menuHeight > 0);
     QCOMPARE(w.main.size(), QSize(271, 287 + menuHeight));
     QCOMPARE(w.main.minimumSize(), w.main.maximumSize());
+    // A maximised or full-screen state, given or asked for, is taken back,
+    // and the limits that the window system sees stay at the window's size
+    // all along.
+    QWindow *handle = w.main.windowHandle();
+    const QSize size = w.main.size();
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        handle->setWindowStates(state);
+        QTRY_COMPARE(handle->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QTRY_COMPARE(w.main.size(), size);
+        QCOMPARE(handle->maximumSize(), size);
+        QCOMPARE(handle->minimumSize(), size);
+    }
     QCOMPARE(w.main.pos(), QPoint(183, 120));
     const Qt::WindowFlags flags = w.main.windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

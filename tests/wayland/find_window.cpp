@@ -8,7 +8,8 @@
 //   maximise button.
 // usage: find_window --frame BEFORE.png AFTER.png TITLE_HEIGHT [X Y W H]
 //   Finds the window that AFTER shows over BEFORE: the smallest rectangle
-//   holding every pixel that differs, outside the rectangle X Y W H if given
+//   holding every pixel that differs (by more than the noise of mutter's
+//   background, see differs()), outside the rectangle X Y W H if given
 //   (the title bar of a window that the new one made inactive), its title
 //   bar the top TITLE_HEIGHT rows of it. Prints "frame X Y WIDTH HEIGHT", "title X Y" (a point on
 //   the title bar away from its buttons), the buttons as above and, where
@@ -41,6 +42,14 @@ std::optional<QPoint> find(const QImage &screen, const QImage &window)
                 return QPoint(x, y);
         }
     return std::nullopt;
+}
+
+// Whether two pixels differ by more than mutter's background noise: it
+// draws its background with a dither that changes a colour by a step or two
+// wherever it redraws, while a window's pixels differ from it by far more.
+bool differs(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8;
 }
 
 struct Glyph {
@@ -128,7 +137,7 @@ int findFrame(const QImage &before, const QImage &after, int titleHeight, const 
         const auto *b = reinterpret_cast<const QRgb *>(before.constScanLine(y));
         const auto *a = reinterpret_cast<const QRgb *>(after.constScanLine(y));
         for (int x = 0; x < after.width(); ++x)
-            if ((a[x] & 0xffffff) != (b[x] & 0xffffff) && !ignored.contains(x, y))
+            if (differs(a[x], b[x]) && !ignored.contains(x, y))
                 frame |= QRect(x, y, 1, 1);
     }
     if (frame.isEmpty()) {

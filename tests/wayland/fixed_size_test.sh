@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # The windows keep their size and contents whatever their title bar is
 # asked to do, with each of Qt's Wayland decorations (the title bars that Qt
-# draws itself where the compositor draws none). On a weston that shows its
-# screen in a window of a private X server, so that xdotool drives its
-# pointer and keyboard: for the main, help and about windows in turn, the
-# title bar's maximise button is pressed (where the decoration draws one)
-# and its title double-clicked; after each, the whole screen must equal,
-# pixel for pixel, the screen before.
-# usage: fixed_size_test.sh PROGRAM FIND_WINDOW DECORATIONS_DIR
+# draws itself where the compositor draws none), on weston or on GNOME's
+# mutter. The compositor shows its screen in a window of a private X
+# server, so that xdotool drives its pointer and keyboard. For the main,
+# help and about windows in turn, with a busy loop beside the program, the
+# title bar's maximise button is pressed six times (where the decoration
+# draws one) and its title double-clicked. From each press until 1.5 s
+# after it every capture of the screen, as fast as the X server gives them,
+# and the screen once it is still again, must equal, pixel for pixel, the
+# screen before: no frame of another size, not even for a moment.
+# usage: fixed_size_test.sh weston|mutter PROGRAM FIND_WINDOW WATCH_SCREEN DECORATIONS_DIR
 # TTT_KEEP_SHOTS=DIR keeps the screenshots there.
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
 # shellcheck source=../../scripts/lib/wayland.sh
 source "$ttt_lib/wayland.sh"
-program=$(realpath "$1") find_window=$2 decorations=$3
+compositor=$1 program=$(realpath "$2") find_window=$3 watch_screen=$4 decorations=$5
 require xdotool xdotool
-require import imagemagick
+require convert imagemagick
 require cmp diffutils
+require xwininfo x11-utils
+presses=6
 
 # The title bars' heights, from Qt's decorations.
 declare -A titleHeight=([bradient]=30 [adwaita]=38)
@@ -33,14 +38,36 @@ declare scratch
 new_scratch scratch
 keep() { [ -n "${TTT_KEEP_SHOTS:-}" ] && mkdir -p "$TTT_KEEP_SHOTS" && cp "$@" "$TTT_KEEP_SHOTS/"; return 0; }
 
-# A plain screen: no panel, no clock, one colour behind the windows, in a
-# window of 800 x 600 on the private X server.
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\n' >"$scratch/weston.ini"
-start_xserver --no-bus
-start_weston --config="$scratch/weston.ini" --backend=x11-backend.so --width=800 --height=600
-output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -1) ||
-    { echo "weston's window did not appear"; exit 1; }
-# The program runs on weston alone, started and stopped by start_program.
+case $compositor in
+weston)
+    # A plain screen: no panel, no clock, one colour behind the windows, in
+    # a window of 800 x 600 on the private X server.
+    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\n' >"$scratch/weston.ini"
+    start_xserver --no-bus
+    start_weston --config="$scratch/weston.ini" --backend=x11-backend.so --width=800 --height=600
+    output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -1) ||
+        { echo "weston's window did not appear"; exit 1; }
+    ;;
+mutter)
+    start_xserver
+    start_mutter
+    # Its window has a _NET_WM_NAME only, which xdotool does not search.
+    for _ in $(seq 100); do
+        output=$(xwininfo -root -children | awk '/ "mutter": / { print $1; exit }')
+        [ -z "$output" ] || break
+        sleep 0.1
+    done
+    [ -n "$output" ] || { echo "mutter's window did not appear"; exit 1; }
+    ;;
+*) echo "usage: fixed_size_test.sh weston|mutter PROGRAM FIND_WINDOW WATCH_SCREEN DECORATIONS_DIR" >&2; exit 2 ;;
+esac
+# A busy processor beside the program, as on a loaded desktop, so that the
+# program answers the compositor late; it ends with the test, and after ten
+# minutes in any case.
+timeout 600 sh -c 'while :; do :; done' &
+at_exit "stop_process $!"
+# The program runs on the compositor alone, started and stopped by
+# start_program.
 ppid_=''
 # shellcheck disable=SC2016  # the program running at exit, if any
 at_exit '[ -z "$ppid_" ] || stop_process "$ppid_"'
@@ -51,13 +78,13 @@ start_program() {
 
 # The pointer rests in the screen's bottom right corner for every shot.
 park() { xdotool mousemove 790 590; }
-shot() { import -window "$output" "$1"; }
-# settle OUT.png: the screen once it has stopped changing (at most ~6 s).
+shot() { "$watch_screen" "$output" "$1"; }
+# settle OUT.ppm: the screen once it has stopped changing (at most ~6 s).
 settle() {
     sleep 0.5
     settle_capture "$1" 20 0.3 shot
 }
-# same NAME BEFORE.png AFTER.png: fails unless the two screens are equal,
+# same NAME BEFORE.ppm AFTER.ppm: fails unless the two screens are equal,
 # but for the title bar in `ignored` (a main window's, which a click on its
 # help or about window may leave drawn active or inactive).
 failures=0
@@ -73,9 +100,37 @@ same() {
     keep "$2" "$3"
     failures=$((failures + 1))
 }
+# press NAME X Y AFTER.ppm [CLICK_OPTION...]: clicks at X Y and parks the
+# pointer again at once, watching the screen from before the click until
+# 1.5 s after it; then the screen once still goes to AFTER.ppm and must
+# equal $shot0. Both compositors draw the pointer into their screen: its
+# places (the arrow reaches up to 32 pixels right and down of its tip) are
+# left out of the watch.
+press() {
+    local name=$1 x=$2 y=$3 after=$4 changed status=0
+    shift 4
+    changed=$("$watch_screen" "$output" 1500 "xdotool mousemove $x $y click $* 1 mousemove 790 590" \
+        $((x - 16)) $((y - 16)) 64 64 766 566 34 34 "${ignored[@]}") || status=$?
+    case $status in
+    0) ;;
+    1)
+        echo "  FAILED $name: a frame of another look (${changed#*changed }: x y width height of what differs)"
+        failures=$((failures + 1))
+        ;;
+    *) echo "FAILED: watch_screen could not watch the screen"; exit 1 ;;
+    esac
+    settle "$after"
+    same "$name" "$shot0" "$after"
+}
 
 park
-settle "$scratch/empty.png"
+# The compositor's screen stays black until it has drawn its background.
+for _ in $(seq 100); do
+    shot "$scratch/empty.ppm"
+    [ "$(convert "$scratch/empty.ppm" -format '%[hex:p{400,300}]' info:)" = 000000 ] || break
+    sleep 0.1
+done
+settle "$scratch/empty.ppm"
 for plugin in "${plugins[@]}"; do
     height=${titleHeight[$plugin]:-}
     [ -n "$height" ] || { echo "FAILED: unknown Qt decoration $plugin: add its title bar's height here"; exit 1; }
@@ -83,17 +138,17 @@ for plugin in "${plugins[@]}"; do
         echo "$plugin, $window window:"
         start_program "$plugin"
         park
-        before="$scratch/empty.png" shot0="$scratch/$plugin-$window-0.png"
+        before="$scratch/empty.ppm" shot0="$scratch/$plugin-$window-0.ppm"
         for _ in $(seq 30); do
-            settle "$scratch/main.png"
-            cmp -s "$scratch/main.png" "$scratch/empty.png" || break
+            settle "$scratch/main.ppm"
+            cmp -s "$scratch/main.ppm" "$scratch/empty.ppm" || break
         done
         ignored=()
         case $window in
         help | about)
-            before="$scratch/main.png"
+            before="$scratch/main.ppm"
             # The main window's title bar turns inactive: not the new window.
-            main=$("$find_window" --frame "$scratch/empty.png" "$before" "$height")
+            main=$("$find_window" --frame "$scratch/empty.ppm" "$before" "$height")
             read -r _ fx fy fw _ < <(grep '^frame ' <<<"$main")
             ignored=("$fx" "$fy" "$fw" "$height")
             # A click on the title makes sure the main window has the
@@ -102,24 +157,36 @@ for plugin in "${plugins[@]}"; do
             read -r _ tx ty < <(grep '^title ' <<<"$main")
             xdotool windowfocus --sync "$output" mousemove "$tx" "$ty" click 1
             park
-            settle "$scratch/base.png"
-            xdotool key alt+g
-            # The letter only once the menu is on the screen, however slow
-            # the build: before that it would go to the main window.
-            for _ in $(seq 100); do
-                sleep 0.2
-                shot "$scratch/menu.png"
-                cmp -s "$scratch/menu.png" "$scratch/base.png" || break
+            settle "$scratch/base.ppm"
+            # The keys stay down until the menu is on the screen, below the
+            # menu bar: weston grants a menu only to a request that names its
+            # latest key event, and a busy program asks for it after the
+            # keys' release has come, and sees it closed at once.
+            xdotool keydown alt+g
+            menu=''
+            for _ in $(seq 200); do
+                shot "$scratch/menu.ppm"
+                if read -r _ _ my _ mh < <("$find_window" --frame "$scratch/base.ppm" "$scratch/menu.ppm" 8 |
+                    grep '^frame '); then
+                    [ $((my + mh)) -le $((fy + height + 30)) ] || { menu=open; break; }
+                fi
+                sleep 0.1
             done
-            sleep 0.2
+            xdotool keyup alt+g
+            [ -n "$menu" ] ||
+                { echo "FAILED: the Game menu did not open"; keep "$scratch/base.ppm" "$scratch/menu.ppm"; exit 1; }
             xdotool key "${window:0:1}"
-            # A slow build (the sanitizers') opens the window late.
+            # Until a window of the help or about window's size is there (a
+            # slow build, the sanitizers', opens it late), not the menu
+            # that closes.
             for _ in $(seq 30); do
                 settle "$shot0"
-                cmp -s "$shot0" "$before" || break
+                read -r _ _ _ nw nh < <("$find_window" --frame "$before" "$shot0" "$height" "${ignored[@]}" |
+                    grep '^frame ' || echo frame 0 0 0 0)
+                [ "$nw" -lt 150 ] || [ "$nh" -lt 100 ] || break
             done
             ;;
-        main) cp "$scratch/main.png" "$shot0" ;;
+        main) cp "$scratch/main.ppm" "$shot0" ;;
         esac
         kill -0 "$ppid_" 2>/dev/null || { echo "the program ended:"; cat "$scratch/program.log"; exit 1; }
         found=$("$find_window" --frame "$before" "$shot0" "$height" "${ignored[@]}") ||
@@ -132,10 +199,9 @@ for plugin in "${plugins[@]}"; do
         park
         settle "$shot0"
         if read -r _ mx my < <(echo "$found" | grep '^maximise '); then
-            xdotool mousemove "$mx" "$my" click 1
-            park
-            settle "$scratch/$plugin-$window-1.png"
-            same "after a click on the maximise button" "$shot0" "$scratch/$plugin-$window-1.png"
+            for n in $(seq "$presses"); do
+                press "after click $n on the maximise button" "$mx" "$my" "$scratch/$plugin-$window-$n.ppm"
+            done
         elif [ "$plugin" = bradient ]; then
             # Qt's bradient draws the button whatever the window asks.
             echo "FAILED: no maximise button found on bradient's title bar"
@@ -144,10 +210,7 @@ for plugin in "${plugins[@]}"; do
         else
             echo "  no maximise button on this title bar"
         fi
-        xdotool mousemove "$tx" "$ty" click --repeat 2 --delay 120 1
-        park
-        settle "$scratch/$plugin-$window-2.png"
-        same "after a double click on the title" "$shot0" "$scratch/$plugin-$window-2.png"
+        press "after a double click on the title" "$tx" "$ty" "$scratch/$plugin-$window-title.ppm" --repeat 2 --delay 120
         kill -0 "$ppid_" 2>/dev/null || { echo "FAILED: the program ended:"; cat "$scratch/program.log"; exit 1; }
         keep "$shot0"
         stop_process "$ppid_"

@@ -2,7 +2,8 @@
 # The three windows on a private X server, once without a window manager and
 # once under one (openbox): each window's frame has its top-left corner at
 # the window's place in the layout table (without a manager frame and window
-# coincide), and each tells the window manager that it cannot be resized.
+# coincide), and each tells the window manager that it can be neither
+# resized nor maximised.
 # usage: frames_test.sh PROGRAM LAYOUT_TABLE
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
@@ -32,16 +33,17 @@ frame_corner() {
     echo "$((x - left)),$((y - top))"
 }
 
-# The Motif hints of window $1 must leave out resizing: the functions
-# without MWM_FUNC_RESIZE (2) and the decorations without the resize
-# handles (4), both fields marked as given (flags 1 and 2).
+# The Motif hints of window $1 must leave out resizing and maximising: the
+# functions without MWM_FUNC_RESIZE (2) and MWM_FUNC_MAXIMIZE (16), the
+# decorations without the resize handles (4) and the maximise button (64),
+# both fields marked as given (flags 1 and 2).
 check_no_resize() {
     local name=$1 hints flags functions decorations
     hints=$(xprop -id "$2" _MOTIF_WM_HINTS | sed -n 's/.*= *//p')
     [ -n "$hints" ] || { fail "$name: no _MOTIF_WM_HINTS"; return; }
     IFS=', ' read -r flags functions decorations _ <<<"$hints"
-    if (((flags & 3) != 3 || (functions & 2) != 0 || (decorations & 4) != 0)); then
-        fail "$name: _MOTIF_WM_HINTS $hints offer resizing"
+    if (((flags & 3) != 3 || (functions & 18) != 0 || (decorations & 68) != 0)); then
+        fail "$name: _MOTIF_WM_HINTS $hints offer resizing or maximising"
     fi
 }
 
