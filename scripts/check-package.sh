@@ -7,17 +7,35 @@
 # the package again (also when a check fails). The package's files are
 # checked by the test install_package. Needs root or sudo, like apt-get.
 # usage: scripts/check-package.sh [BUILD_DIR]
-#   BUILD_DIR: a built Release tree to package (default: build-pkg,
-#   configured and built here without tests and benchmarks)
+#   BUILD_DIR: a built Release tree to package (default: the test build,
+#   build, brought up to date, when it is a plain Release build of this
+#   tree as scripts/test.sh makes it; else build-pkg, configured and built
+#   here without tests and benchmarks)
 # shellcheck source=lib/xserver.sh
 source "$(dirname "$0")/lib/xserver.sh"
 # shellcheck source=lib/build.sh
 source "$ttt_lib/build.sh"
 "$ttt_root/scripts/deps.sh" build package x11
 
+# plain_release DIR: whether DIR was configured from this tree as a Release
+# build with no compiler flags of its own (a sanitizer build has some).
+plain_release() {
+    local cache=$1/CMakeCache.txt
+    [ -f "$cache" ] &&
+        grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$ttt_root" "$cache" &&
+        grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" &&
+        grep -qx 'CMAKE_CXX_FLAGS:STRING=' "$cache"
+}
+
 if [ $# -eq 0 ]; then
-    build=$ttt_root/build-pkg
-    build_tree "$build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTTT_BUILD_BENCH=OFF >/dev/null
+    build=$ttt_root/build
+    if plain_release "$build"; then
+        echo "packaging the test build $build"
+        build_tree "$build" all >/dev/null
+    else
+        build=$ttt_root/build-pkg
+        build_tree "$build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTTT_BUILD_BENCH=OFF >/dev/null
+    fi
 else
     build=$(realpath "$1")
 fi

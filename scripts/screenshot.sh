@@ -2,7 +2,9 @@
 # Takes a PNG screenshot of the real program on a private X server (no window
 # manager), after an optional chain of xdotool commands. Builds the program
 # first (in $TTT_BUILD_DIR, default build), unless TTT_PROGRAM names the
-# program to run. No Qt platform theme unless TTT_SHOT_THEME names one (gtk3
+# program to run. The main window is found by its title in the build's
+# layout table (layout.tsv in that folder, or the file TTT_LAYOUT names).
+# No Qt platform theme unless TTT_SHOT_THEME names one (gtk3
 # with GTK_THEME=Adwaita:dark and XDG_CURRENT_DESKTOP=GNOME shows a dark
 # colour scheme).
 # usage: see usage() below, which prints it when OUT.png is missing.
@@ -10,6 +12,8 @@
 source "$(dirname "$0")/lib/xserver.sh"
 # shellcheck source=lib/build.sh
 source "$ttt_lib/build.sh"
+# shellcheck source=lib/layout.sh
+source "$ttt_lib/layout.sh"
 
 mode=window
 if [ "${1:-}" = --screen ]; then mode=screen; shift; fi
@@ -34,6 +38,7 @@ else
     build_program shot
     program=$ttt_build/app/tictactoe
 fi
+load_layout "${TTT_LAYOUT:-$(realpath -m "${TTT_BUILD_DIR:-$ttt_root/build}")/layout.tsv}"
 require import imagemagick
 
 # shoot WINDOW OUT [XDOTOOL_COMMAND...]

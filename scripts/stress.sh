@@ -12,4 +12,4 @@ build_program x11
 TTT_STRESS_EVENTS=${1:-100000} TTT_STRESS_KEEP_GOING=1 TTT_STRESS_PROGRESS=5000 \
     TTT_STRESS_HOLD=${TTT_STRESS_HOLD:-30000} \
     "$ttt_root/scripts/on-xserver.sh" "$ttt_root/tests/stress/stress.py" \
-    "$ttt_build/app/tictactoe" "$ttt_root/design/xpm" "$ttt_build/layout.tsv"
+    "$ttt_build/app/tictactoe" "$ttt_root/design/xpm" "$ttt_build/layout.tsv" "$ttt_build/outcomes.tsv"

@@ -5,6 +5,9 @@
 //       controls inside a frame included; a window's own line (CONTROL is
 //       the window) gives its place on the screen and its inside size;
 //   title WINDOW CAPTION                the window's title;
+//   menu PARENT NAME CAPTION            a menu of the window PARENT's menu
+//       bar, or an item of the menu PARENT, top to bottom; CAPTION carries
+//       '&' before its access key and is empty for a separator line;
 //   colour WINDOW CONTROL text|ground RRGGBB   a fixed colour of a control
 //       (or of the window, CONTROL being the window);
 //   message NAME RRGGBB TEXT            a text of the main window's message
@@ -59,6 +62,12 @@ int main(int argc, char *argv[])
     for (const design::WindowDesign &window : design::windows())
         out << "title\t" << window.window.name << '\t' << window.window.caption << '\n';
 
+    out << "# menu\tparent\tname\tcaption\n";
+    namespace m = design::main;
+    out << "menu\t" << m::TttMain.name << '\t' << m::Gioco.name << '\t' << m::Gioco.caption << '\n';
+    for (const m::MenuItem &item : m::GiocoItems)
+        out << "menu\t" << m::Gioco.name << '\t' << item.name << '\t' << (item.caption ? item.caption : "") << '\n';
+
     out << "# colour\twindow\tcontrol\trole\tRRGGBB\n";
     for (const design::WindowDesign &window : design::windows()) {
         const char *name = window.window.name;
@@ -71,7 +80,6 @@ int main(int argc, char *argv[])
     }
 
     out << "# message\tname\tRRGGBB\ttext\n";
-    namespace m = design::main;
     const std::pair<const char *, m::Message> messages[]{
         {"Go", m::Go}, {"ComputerWins", m::ComputerWins}, {"HumanWins", m::HumanWins}, {"Draw", m::Draw}};
     for (const auto &[name, message] : messages)

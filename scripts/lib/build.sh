@@ -21,12 +21,13 @@ build_tree() {
     fi
 }
 
-# build_program [GROUP...]: builds the program and the layout table in
+# build_program [GROUP...]: builds the program, the layout table and the
+# game's verdicts (outcomes.tsv) in
 # $TTT_BUILD_DIR (default build), installing first what the build and the
 # named groups of scripts/deps.sh need; ttt_build becomes that folder's
 # full path.
 build_program() {
     "$ttt_root/scripts/deps.sh" build "$@"
     ttt_build=$(realpath -m "${TTT_BUILD_DIR:-$ttt_root/build}")
-    build_tree "$ttt_build" "tictactoe ttt_layout" >/dev/null
+    build_tree "$ttt_build" "tictactoe ttt_layout ttt_outcomes" >/dev/null
 }

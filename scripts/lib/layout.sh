@@ -4,13 +4,15 @@
 # name, its own name, and its rectangle in pixels from the top-left corner
 # of its window's inside area; a window's own row gives its place on the
 # screen and its inside size. Rows starting "title" give the windows'
-# titles; the others (colours, messages) are not read here.
+# titles, rows starting "menu" the menus' captions; the others (colours,
+# messages) are not read here.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-declare -A ttt_layout=() ttt_title=()
+declare -A ttt_layout=() ttt_title=() ttt_menu=()
 
-# load_layout FILE: fills ttt_layout and ttt_title, and sets main_title to
+# load_layout FILE: fills ttt_layout, ttt_title (window -> title) and
+# ttt_menu (menu or item -> caption with its '&'), and sets main_title to
 # the main window's title.
 load_layout() {
     [ -s "$1" ] || { echo "$(basename "$0"): no layout table at $1 (the build writes it)" >&2; exit 1; }
@@ -19,11 +21,25 @@ load_layout() {
         case $first in
         '#'* | colour | message) ;;
         title) ttt_title[$second]=$rest ;;
+        menu)
+            # A separator's empty caption leaves no tab behind.
+            if [[ $rest == *$'\t'* ]]; then ttt_menu[${rest%%$'\t'*}]=${rest#*$'\t'}; else ttt_menu[$rest]=''; fi
+            ;;
         *) ttt_layout[$first/$second]=${rest//$'\t'/ } ;;
         esac
     done <"$1"
     # shellcheck disable=SC2034  # read by xserver.sh's with_program
     main_title=${ttt_title[TttMain]:?no title of TttMain in $1}
+}
+
+# access_key VAR MENU_ITEM: VAR becomes the item's access key, in lower
+# case (the key xdotool sends).
+access_key() {
+    local caption=${ttt_menu[$2]:-}
+    [[ $caption == *'&'?* ]] || { echo "$(basename "$0"): no access key of the menu item $2 in the layout" >&2; exit 1; }
+    caption=${caption#*&}
+    printf -v "$1" %s "${caption:0:1}"
+    printf -v "$1" %s "${!1,,}"
 }
 
 # place VAR WINDOW CONTROL: the array VAR becomes (x y width height).

@@ -69,16 +69,15 @@ stop_token_holders() {
     echo "still running:$left" >&2
 }
 
-# The window of the program, found by its title.
-main_title='Tic tac toe'
-
 # with_program PROGRAM FUNCTION [ARG...]: starts PROGRAM on the private
-# server, waits (up to 20 s) for its main window, then calls FUNCTION with
+# server, waits (up to 20 s) for its main window, found by its title
+# main_title (which load_layout of layout.sh sets), then calls FUNCTION with
 # the window's id and the ARGs. The program must still run afterwards; it
 # is stopped then. Its output goes to $program_log.
 with_program() {
     local program=$1 fn=$2 pid wid dir
     shift 2
+    [ -n "${main_title:-}" ] || { echo "with_program: no main_title: load the layout table first" >&2; exit 2; }
     require xdotool xdotool
     new_scratch dir
     program_log=$dir/program.log

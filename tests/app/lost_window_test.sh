@@ -4,9 +4,18 @@
 # ends the program with status 0; the loss of the help or about window ends
 # its modal display, and the main window takes input again. Either way the
 # program prints nothing. Runs on a private X server with its own bus.
-# usage: lost_window_test.sh PROGRAM
+# usage: lost_window_test.sh PROGRAM LAYOUT (the build's layout.tsv, for the
+# windows' titles and the menu's access keys)
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# shellcheck source=../../scripts/lib/layout.sh
+source "$ttt_lib/layout.sh"
+load_layout "$2"
+declare game_key help_key about_key end_key
+access_key game_key Gioco
+access_key help_key Aiuto
+access_key about_key Info
+access_key end_key Fine
 # Each check counts its failure and the rows go on.
 set +e
 program=$(realpath "$1")
@@ -22,12 +31,12 @@ at_exit '[ -z "$pid" ] || stop_process "$pid"'
 window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
 # The Game menu's item with access key $1, through the keyboard on the main window.
 menu() {
-    xdotool windowfocus --sync "$main" && xdotool key --clearmodifiers alt+g && sleep 0.3 && xdotool key "$1"
+    xdotool windowfocus --sync "$main" && xdotool key --clearmodifiers "alt+$game_key" && sleep 0.3 && xdotool key "$1"
 }
 start() {
     "$program" >"$scratch/out" 2>&1 &
     pid=$!
-    main=$(window 'Tic tac toe')
+    main=$(window "$main_title")
     [ -n "$main" ] || { echo "$1: no main window"; fail=1; return 1; }
     sleep 0.3
 }
@@ -51,7 +60,7 @@ fi
 
 row="help, then about destroyed; End from the menu afterwards"
 if start "$row"; then
-    for item in h:Help a:About; do
+    for item in "$help_key:${ttt_title[TttAiuto]}" "$about_key:${ttt_title[JTInfo]}"; do
         menu "${item%%:*}"
         dialog=$(window "${item#*:}")
         if [ -z "$dialog" ]; then
@@ -60,7 +69,7 @@ if start "$row"; then
         xdotool windowclose "$dialog"
         sleep 0.3
     done
-    menu e
+    menu "$end_key"
     ended "$row"
 fi
 exit $fail

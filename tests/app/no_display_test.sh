@@ -7,9 +7,17 @@
 # locale and with standard error closed, and starts no other program. The
 # rows that need a working display run on a private X server without a
 # session bus.
-# usage: no_display_test.sh PROGRAM
+# usage: no_display_test.sh PROGRAM LAYOUT (the build's layout.tsv, for the
+# windows' titles and the menu's access keys)
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
+# shellcheck source=../../scripts/lib/layout.sh
+source "$ttt_lib/layout.sh"
+load_layout "$2"
+declare game_key help_key
+access_key game_key Gioco
+access_key help_key Aiuto
+help_title=${ttt_title[TttAiuto]}
 # Each check counts its failure and the rows go on.
 set +e
 program=$(realpath "$1")
@@ -79,7 +87,7 @@ started() {
         "${in_own_launcher[@]}" "${clean_env[@]}" "$@" DISPLAY="$display" "$program" >"$scratch/out" 2>&1 &
     fi
     pid=$!
-    if ! DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' >/dev/null; then
+    if ! DISPLAY=$display timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$main_title\$" >/dev/null; then
         echo "$what: no window within 20 s"; fail=1
     fi
     sleep 0.5
@@ -136,7 +144,7 @@ fi
 # the screen, right side up against the bottom edge.
 "${clean_env[@]}" DISPLAY="$display" QT_SCALE_FACTOR=2 "$program" >"$scratch/out" 2>&1 &
 pid=$!
-wid=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' | head -n 1)
+wid=$(DISPLAY=$display timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$main_title\$" | head -n 1)
 geometry=$(DISPLAY=$display xdotool getwindowgeometry "$wid" 2>&1)
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 if [[ $geometry != *"Position: 366,158 "*"Geometry: 542x610"* ]] || [ -s "$scratch/out" ]; then
@@ -146,15 +154,15 @@ fi
 # Too little memory for the threads that paint the help window: the program
 # ends with the line or, given enough, shows the help and closes it again
 # on Alt+O; it never freezes.
-help_visible() { xdotool search --onlyvisible --name '^Help$' >/dev/null; }
+help_visible() { xdotool search --onlyvisible --name "^$help_title\$" >/dev/null; }
 for vmem in ${limits:+120000 250000}; do
     (ulimit -v "$vmem"; exec "${clean_env[@]}" DISPLAY="$display" "$program") >"$scratch/out" 2>&1 &
     pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tic tac toe$' | head -n 1)
-    xdotool windowfocus --sync "$wid" key --clearmodifiers alt+g sleep 0.3 key h
+    wid=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$main_title\$" | head -n 1)
+    xdotool windowfocus --sync "$wid" key --clearmodifiers "alt+$game_key" sleep 0.3 key "$help_key"
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && ! help_visible || break; sleep 0.2; done
     if kill -0 "$pid" 2>/dev/null && help_visible; then
-        xdotool search --onlyvisible --name '^Help$' windowfocus --sync key --clearmodifiers alt+o
+        xdotool search --onlyvisible --name "^$help_title\$" windowfocus --sync key --clearmodifiers alt+o
         for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null && help_visible || break; sleep 0.2; done
     fi
     if kill -0 "$pid" 2>/dev/null; then
@@ -164,7 +172,7 @@ for vmem in ${limits:+120000 250000}; do
         wait "$pid"; status=$?
         if [ "$status" -ne 1 ] || [ "$(grep -c . "$scratch/out")" -ne 1 ] ||
             ! grep -q '^tictactoe: cannot open a window: ' "$scratch/out"; then
-            echo "ulimit -v $vmem, Help: status $status, stderr:"; cat "$scratch/out"; fail=1
+            echo "ulimit -v $vmem, $help_title: status $status, stderr:"; cat "$scratch/out"; fail=1
         fi
     fi
 done

@@ -1,5 +1,5 @@
-// All 3^9 boards, for the rules tests and the rules benchmark alike. Plain
-// C++, so the benchmark stays free of Qt.
+// All 3^9 boards, for the tests that check the rules over every board
+// (through test_boards.h).
 #pragma once
 
 #include "game/board.h"

@@ -180,8 +180,7 @@ void TestAccess::keyboardMatch()
     QFETCH(QString, board);
     Window w;
     w.random->script = script;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     QWindow *window = w.main.windowHandle();
 
     // Before Start the digits press nothing.
@@ -227,8 +226,7 @@ void TestAccess::mousePlayNeverFocusesACell()
     // clicks never give it the focus, so a mouse player sees none.
     Window w;
     w.random->script = "59";
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     w.click(w.button("Brain(3)"));
     w.start();
     const QImage plain = w.cell(1)->grab().toImage();
@@ -323,8 +321,7 @@ void TestAccess::tree()
     // a name, and none of the pictures nobody sees nor the captions that
     // the counters read out.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     QStringList names, unnamed;
     walk(QAccessible::queryAccessibleInterface(w.main.centralWidget()), names, unnamed);
     for (const char *seen : {"T(1)", "T(5)", "T(9)", "Messaggio", "PC", "PU", "PP", "Primo(1)", "Primo(2)", "Brain(1)",
@@ -348,8 +345,7 @@ void TestAccess::announcements()
     // computer answers, the end of the match; none for a click that changes
     // nothing.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     w.click(w.button("Brain(4)"));
     Recorder r;
     w.random->script = "5";
@@ -396,8 +392,7 @@ void TestAccess::quickMovesEachHeard()
     // every key it echoes: what they bring is told once they are still,
     // all of it.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     w.click(w.button("Brain(4)"));
     w.random->script = "59";
     Recorder r;
@@ -420,8 +415,7 @@ void TestAccess::refusedKeysSayWhy()
     // A key that cannot act changes nothing on the screen and tells a
     // screen reader why; a click that cannot act says nothing.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     w.click(w.button("Brain(4)"));
     w.random->script = "537";
     Recorder r;
@@ -471,8 +465,7 @@ void TestAccess::heldEnterPressesOnce()
     // A held Enter presses a command button once, as a held mouse button
     // does: Start does not start the match again and again.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     w.click(w.button("Brain(4)"));
     w.random->script = "5";
     QWidget *start = w.button("btnInizio");
@@ -493,8 +486,7 @@ void TestAccess::optionKeysSelectFirst()
     // An access key selects its option before the focus reaches it, so the
     // screen reader announces it selected.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     Recorder r;
     const struct {
         Qt::Key key;

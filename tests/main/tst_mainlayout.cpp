@@ -116,8 +116,7 @@ private slots:
 void TestMainLayout::windowSettings()
 {
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     QCOMPARE(w.main.windowTitle(), QStringLiteral("Tic tac toe"));
     QCOMPARE(w.main.centralWidget()->size(), QSize(271, 287));
     // The whole window is the menu bar on top of the inside area, fixed.
@@ -318,8 +317,7 @@ void TestMainLayout::optionHitArea()
     QFETCH(bool, right);
     QFETCH(bool, bottom);
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     w.button(qPrintable(other))->setChecked(true);
     QAbstractButton *b = w.button(qPrintable(name));
     QVERIFY(!b->isChecked());
@@ -355,8 +353,7 @@ void TestMainLayout::tabOrder()
     QFETCH(bool, match);
     QFETCH(QStringList, order);
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     w.click(w.button(qPrintable(checked)));
     if (match)
         w.start();
@@ -475,8 +472,7 @@ void TestMainLayout::frameCaptionsBreakTheLine()
 void TestMainLayout::sharedBordersAndCoveredPictures()
 {
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     const QImage shot = w.main.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(271, 287));
 
@@ -526,8 +522,7 @@ void TestMainLayout::picturesInCells()
     QFETCH(int, picture);
     Window w;
     w.random->script = "5";
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     w.start();
     w.clickCell(1);
 
@@ -548,8 +543,7 @@ void TestMainLayout::countersDrawnAtTheTop()
     // Each count stands centred at the top of its black box, as text set
     // there in the label's font and colour.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     for (const char *name : {"PU", "PC", "PP"}) {
         QLabel *counter = w.label(name);
         const QRect inner = counter->contentsRect();
@@ -582,8 +576,7 @@ void TestMainLayout::lockedCaptionsStayReadable()
     // During a match the six option buttons are locked; their captions
     // must still stand out from the light grey ground.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     w.start();
     for (const char *name : {"Primo(1)", "Primo(2)", "Brain(1)", "Brain(2)", "Brain(3)", "Brain(4)"}) {
         QAbstractButton *b = w.button(name);

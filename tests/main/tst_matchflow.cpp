@@ -240,8 +240,7 @@ void TestMatchFlow::marksReachTheScreen()
 {
     Window w;
     w.random->script = "5";
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     const auto onScreen = [&w](QWidget *c) {
         const QRect r(c->mapTo(&w.main, QPoint(0, 0)), c->size());
         return w.main.screen()
@@ -327,8 +326,7 @@ void TestMatchFlow::newChoicesTakeEffectAtStart()
 void TestMatchFlow::accessKeys()
 {
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     QWindow *window = w.main.windowHandle();
     w.random->script = "8";
 
@@ -365,8 +363,7 @@ void TestMatchFlow::altOSharedByFootballAndOK()
     // moves the focus from one to the other, pressing neither; during a
     // match the locked Football leaves OK alone, and Alt+O ends the program.
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     QWindow *window = w.main.windowHandle();
     QStringList focused;
     for (int i = 0; i < 3; ++i) {
@@ -409,8 +406,7 @@ void TestMatchFlow::enterOnFocusedButton()
     QFETCH(bool, started);
     QFETCH(bool, closed);
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     QWidget *target = w.control(qPrintable(focus));
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
@@ -457,16 +453,14 @@ void TestMatchFlow::endingTheProgram()
     // OK closes the window, which ends the run with status 0.
     {
         Window w;
-        w.main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+        QVERIFY(w.showExposed());
         QCOMPARE(runLoop([&] { w.click(w.button("btnOK")); }), 0);
         QVERIFY(!w.main.isVisible());
     }
     // Game > End through the keyboard: Alt+G opens the menu, E picks End.
     {
         Window w;
-        w.main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        QVERIFY(w.showActive());
         bool menuOpened = false;
         const int status = runLoop([&] {
             QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);
@@ -512,8 +506,7 @@ void TestMatchFlow::okEndsWhateverIsQueued()
     QFETCH(int, dialogs);
 
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     QWidget *menu = nullptr;
     if (fromMenu) {
         QTest::keyClick(w.main.windowHandle(), Qt::Key_G, Qt::AltModifier);

@@ -67,8 +67,7 @@ void TestOpenClose::thousandOpenings()
     QFETCH(QString, item);
     QFETCH(QString, okName);
     Window w;
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     QAction *command = w.main.findChild<QAction *>(item);
     QVERIFY(command);
 

@@ -77,8 +77,7 @@ void TestRandomRun::run()
                 level = i;
         reference.btnInizioClick(first, level);
     };
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QVERIFY(w.showActive());
     // Keys that act at once on the focused control: moving the focus, and
     // Space (a click) or the arrows (the next option of a group).
     const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down};

@@ -18,8 +18,7 @@ void TestScaled::twiceAsLarge()
 {
     testwindow::Window w;
     w.random->script = "5";
-    w.main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QVERIFY(w.showExposed());
     QCOMPARE(w.main.devicePixelRatioF(), 2.0);
     QCOMPARE(w.main.centralWidget()->size(), QSize(271, 287));
 

@@ -1,7 +1,8 @@
 // Helpers for driving the real main window in tests: a scripted random
-// source that decides the computer's chance moves, and readers that turn the
-// window's cells back into text ("XO./..." for marks, "VFI" for result
-// pictures), so that whole matches can be written as table rows.
+// source that decides the computer's chance moves, the window shown and
+// waited for in one call, and readers that turn the window's cells back
+// into text ("XO./..." for marks, "VFI" for result pictures), so that whole
+// matches can be written as table rows.
 #pragma once
 
 #include "assets/pictures.h"
@@ -89,6 +90,20 @@ struct Window {
     explicit Window(std::unique_ptr<game::RandomSource> source)
         : main(std::move(source))
     {}
+
+    // Shows the window and waits until it is on the screen, or on the
+    // screen with the keyboard; false if it is not within QTest's wait:
+    // QVERIFY(w.showActive()).
+    [[nodiscard]] bool showExposed()
+    {
+        main.show();
+        return QTest::qWaitForWindowExposed(&main);
+    }
+    [[nodiscard]] bool showActive()
+    {
+        main.show();
+        return QTest::qWaitForWindowActive(&main);
+    }
 
     template <typename W = QWidget>
     W *control(const char *name) const

@@ -6,7 +6,8 @@ Runs on the X server of DISPLAY (a private one with its own session bus and
 no window manager: scripts/on-xserver.sh starts them), starts the game
 there and sends it random clicks and keys
 through XTEST: the cells, the option buttons, Start, OK, the Game menu and
-its items; Tab, Space, arrows, Enter, Escape and Alt+letters; the help and
+its items; Tab, Space, arrows, Enter, Escape, Alt+letters and the digits 1
+to 9 (top row and keypad, with Num Lock on); the help and
 about windows opened, used and closed (by their OK, their access key, a key
 on the focused OK, or the title bar's close box, which the driver sends as a
 window manager would). The program is started again after each exit.
@@ -18,18 +19,22 @@ After every event:
             is mapped, and only while the main window is;
   screen    what the main window shows agrees, read from its pixels: every
             cell shows none or one of the five mark pictures; the message
-            and its colour fit the board (the right line pictures after a
-            win); each counter shows the number of results of its kind seen
+            and its colour fit the game's own verdict on the board (the
+            right line pictures after a win); a click or a digit on an
+            empty cell during a match places a face; each counter shows the number of results of its kind seen
             since the program started; nothing changes back.
 On a failure it prints the seed, the event number and what it saw, and
 exits with status 1 (or, with TTT_STRESS_KEEP_GOING=1, counts it, kills the
 program, starts it again and goes on).
 
-usage: stress.py PROGRAM PICTURE_DIR LAYOUT
+usage: stress.py PROGRAM PICTURE_DIR LAYOUT OUTCOMES
   PROGRAM      the game's executable
   PICTURE_DIR  the folder of the program's XPM pictures (design/xpm)
   LAYOUT       the windows' design table that the build writes (layout.tsv):
-               rectangles, titles, colours and the message line's colours
+               rectangles, titles, the Game menu's captions, colours and the
+               message line's colours
+  OUTCOMES     the game's verdict on every board that the build writes
+               (outcomes.tsv): over or not, the winner and its line
 environment:
   TTT_STRESS_SEED        seed of the run to replay (each run prints its own);
                          the same seed sends the same input, though the
@@ -72,9 +77,15 @@ INSIDE_W = INSIDE_H = None
 READ_AREA = None                  # the part read: message, cells and counters
 CELL = MESSAGE = COUNTERS = PRIMO = BRAIN = START = OK = None
 HELP_OK = HELP_LIST = ABOUT_OK = ABOUT_ICON = None
-# Window titles, from the same table.
+# Window titles, from the same table; the help and about windows' titles
+# name what the driver does there ('help', 'about').
 MAIN_TITLE = None
-DIALOG_TITLES = ()
+DIALOG_TITLES = {}
+# The Game menu's access key, and its items top to bottom (separators left
+# out) as (design name, caption without '&', access key in lower case).
+GAME_KEY = None
+MENU_ITEMS = ()
+HELP_ITEM = ABOUT_ITEM = END_ITEM = None
 # Colours as 32-bit pixels of the screen (blue in the low byte), from the
 # same table: the message's (BLUE at the start and for a human win, RED for
 # a computer win, GREEN for a draw), the counters' and the cells' ground.
@@ -86,7 +97,8 @@ def load_layout(path):
     global INSIDE_W, INSIDE_H, READ_AREA, CELL, MESSAGE, COUNTERS, PRIMO, BRAIN, START, OK
     global HELP_OK, HELP_LIST, ABOUT_OK, ABOUT_ICON
     global MAIN_TITLE, DIALOG_TITLES, BLUE, RED, GREEN, COUNTER_COLOUR, CELL_GROUND
-    table, titles, colours, messages = {}, {}, {}, {}
+    global GAME_KEY, MENU_ITEMS, HELP_ITEM, ABOUT_ITEM, END_ITEM
+    table, titles, colours, messages, menus = {}, {}, {}, {}, {}
     with open(path) as f:
         for line in f:
             if line.startswith('#'):
@@ -94,6 +106,8 @@ def load_layout(path):
             fields = line.rstrip('\n').split('\t')
             if fields[0] == 'title':
                 titles[fields[1]] = fields[2]
+            elif fields[0] == 'menu':
+                menus.setdefault(fields[1], []).append((fields[2], fields[3]))
             elif fields[0] == 'colour':
                 colours[fields[1], fields[2], fields[3]] = int(fields[4], 16)
             elif fields[0] == 'message':
@@ -102,7 +116,14 @@ def load_layout(path):
                 window, control, *rect = fields
                 table[window, control] = tuple(int(v) for v in rect)
     MAIN_TITLE = titles['TttMain']
-    DIALOG_TITLES = (titles['TttAiuto'], titles['JTInfo'])
+    DIALOG_TITLES = {titles['TttAiuto']: 'help', titles['JTInfo']: 'about'}
+
+    def item(name, caption):
+        return name, caption.replace('&', ''), caption[caption.index('&') + 1].lower()
+    (game,) = menus['TttMain']
+    GAME_KEY = item(*game)[2]
+    MENU_ITEMS = tuple(item(*i) for i in menus[game[0]] if i[1])
+    HELP_ITEM, ABOUT_ITEM, END_ITEM = (next(i for i in MENU_ITEMS if i[0] == n) for n in ('Aiuto', 'Info', 'Fine'))
     BLUE, RED, GREEN = messages['Go'], messages['ComputerWins'], messages['Draw']
     if messages['HumanWins'] != BLUE:
         raise SystemExit('stress: a human win is read by the blue of the start; the table gives it another colour')
@@ -124,7 +145,22 @@ def load_layout(path):
     left, top = min(r[0] for r in read), min(r[1] for r in read)
     READ_AREA = (left, top, max(r[0] + r[2] for r in read) - left, max(r[1] + r[3] for r in read) - top)
 
-LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
+# The game's verdict on each board ('XO.......' -> (over, winner mark or
+# None, line as a tuple of cells or None)), written by the build from the
+# rules the program runs (load_outcomes).
+OUTCOMES = {}
+
+
+def load_outcomes(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith('#'):
+                continue
+            board, over, mark, cells = line.rstrip('\n').split('\t')
+            OUTCOMES[board] = (over == '1', None if mark == '.' else mark,
+                               None if cells == '.' else tuple(int(c) for c in cells))
+    if len(OUTCOMES) != 3 ** 9:
+        raise SystemExit(f'stress: {path} holds {len(OUTCOMES)} boards, not {3 ** 9}')
 
 
 class Failure(Exception):
@@ -213,12 +249,13 @@ class Driver:
         # sends its answers to pings to the root with the masks
         # StructureNotify and SubstructureRedirect, so StructureNotify too.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        self.num_lock()
         self.atom = {n: self.d.intern_atom(n) for n in ('WM_PROTOCOLS', '_NET_WM_PING', 'WM_DELETE_WINDOW')}
         self.windows = {}         # id -> window, geometry, mapped, override (a popup), title, order
         self.proc = None
         self.event_no = 0
         self.history = []
-        self.clicked_cell = None  # the cell the last event clicked, if any
+        self.clicked_cell = None  # the cell the last event clicked or named by its digit, if any
         self.stacked = 0          # windows mapped so far: the last one is on top
         self.focused = None       # the window with the keyboard: the newest, or the last one clicked
         self.late_start = 0.0     # when Alt+S was last pressed: Start's press follows it later
@@ -292,7 +329,7 @@ class Driver:
             return 'menu'
         dialogs = self.dialogs()
         if dialogs:
-            return self.title(dialogs[-1]).lower()
+            return DIALOG_TITLES[self.title(dialogs[-1])]
         return 'main'
 
     # ---- the program
@@ -383,6 +420,24 @@ class Driver:
         self.clicked_cell = i
         self.click(inside, CELL[i])
 
+    def press_cell(self, key, i):
+        self.clicked_cell = i
+        self.keys(key)
+
+    def num_lock(self):
+        """Turns Num Lock on, so that the keypad sends digits."""
+        code = self.d.keysym_to_keycode(XK.string_to_keysym('Num_Lock'))
+        held = [i for i, codes in enumerate(self.d.get_modifier_mapping()) if code and code in codes]
+        if not held:
+            raise Failure('setup', 'the X server has no Num Lock modifier')
+        mask = 1 << held[0]
+        if not self.root.query_pointer().mask & mask:
+            self.fake(X.KeyPress, code)
+            self.fake(X.KeyRelease, code)
+            self.d.sync()
+        if not self.root.query_pointer().mask & mask:
+            raise Failure('setup', 'Num Lock did not turn on')
+
     def keys(self, *names):
         if names == ('Alt_L', 's'):
             self.late_start = time.monotonic()
@@ -455,13 +510,14 @@ class Driver:
                 bands.append((top, last))
             texts = [b for b in bands if b[1] - b[0] >= 4]
             lines = [b for b in bands if b[1] - b[0] <= 2]
-            if len(texts) == 3 and len(lines) == 2:
+            if len(texts) == len(MENU_ITEMS) and len(lines) == 2:
                 break
             if time.monotonic() > deadline:
-                raise Failure('window', f'the Game menu shows bands {bands}, not Help, About and End')
+                raise Failure('window', f'the Game menu shows bands {bands}, not '
+                              + ', '.join(text for _, text, _ in MENU_ITEMS))
             self.drain(0.05)
         # A click lands 2 or more pixels inside its rectangle.
-        items = {name: (4, a - 2, w - 8, b - a + 5) for name, (a, b) in zip(('Help', 'About', 'End'), texts)}
+        items = {name: (4, a - 2, w - 8, b - a + 5) for (name, _, _), (a, b) in zip(MENU_ITEMS, texts)}
         items['separators'] = [(4, a - 2, w - 8, 1) for a, _ in lines]
         self.menu_items = ((w, h), items)
         return (x, y), items
@@ -481,11 +537,17 @@ class Driver:
             for k in ('Tab', 'Left', 'Right', 'Up', 'Down', 'Escape') + (() if quiet else ('space', 'Return')):
                 add(1.2 * weight_scale, k, lambda k=k: self.keys(k))
             add(0.6 * weight_scale, 'Shift+Tab', lambda: self.keys('Shift_L', 'Tab'))
+            if ctx != 'main':
+                # A digit where it places nothing.
+                for key in ('1', 'KP_5', '9'):
+                    add(0.3 * weight_scale, key, lambda key=key: self.keys(key))
 
         if ctx == 'main':
             inside = self.inside()
             for i in range(1, 10):
                 add(5, f'click cell {i}', lambda i=i: self.click_cell(inside, i))
+                add(0.6, f'digit {i}', lambda i=i: self.press_cell(str(i), i))
+                add(0.4, f'keypad {i}', lambda i=i: self.press_cell(f'KP_{i}', i))
             for i, r in PRIMO.items():
                 add(1.5, f'click Primo({i})', lambda r=r: self.click(inside, r))
             for i, r in BRAIN.items():
@@ -495,30 +557,30 @@ class Driver:
             if not quiet:
                 add(1, 'click anywhere', lambda: self.click(inside, (0, 0, INSIDE_W, INSIDE_H)))
             key_choices()
-            for letter in 'hcudfsg':
+            for letter in 'hcudfs' + GAME_KEY:
                 add(1.5, f'Alt+{letter.upper()}', lambda letter=letter: self.keys('Alt_L', letter))
             # A hurried user's keys, queued up before the menu shows.
-            for letter in 'ha':
-                add(0.5, f'Alt+G and {letter.upper()} at once',
-                    lambda letter=letter: (self.keys('Alt_L', 'g'), self.keys(letter)))
+            for letter in (HELP_ITEM[2], ABOUT_ITEM[2]):
+                add(0.5, f'Alt+{GAME_KEY.upper()} and {letter.upper()} at once',
+                    lambda letter=letter: (self.keys('Alt_L', GAME_KEY), self.keys(letter)))
             if not quiet:
                 add(0.08, 'click OK', lambda: self.click(inside, OK))
                 add(0.25, 'Alt+O', lambda: self.keys('Alt_L', 'o'))
                 add(0.02, 'close box of the main window', lambda: self.close_box(self.main()))
         elif ctx == 'menu':
             origin, items = self.menu_geometry()
-            add(4, 'click Help', lambda: self.click(origin, items['Help']))
-            add(4, 'click About', lambda: self.click(origin, items['About']))
+            for name, text, _ in (HELP_ITEM, ABOUT_ITEM):
+                add(4, f'click {text}', lambda name=name: self.click(origin, items[name]))
             add(0.5, 'click a separator', lambda: self.click(origin, rng.choice(items['separators'])))
             add(1, 'click Game', lambda: self.click(self.origin(self.main()), (2, 2, 38, 14)))
             add(1, 'click outside the menu', lambda: self.click(self.inside(), (150, 40, 120, 200)))
-            for letter in 'ha':
+            for letter in (HELP_ITEM[2], ABOUT_ITEM[2]):
                 add(1.5, letter.upper(), lambda letter=letter: self.keys(letter))
             add(1, 'Alt+S', lambda: self.keys('Alt_L', 's'))
             key_choices(0.5)
             if not quiet:
-                add(0.1, 'click End', lambda: self.click(origin, items['End']))
-                add(0.05, 'E', lambda: self.keys('e'))
+                add(0.1, f'click {END_ITEM[1]}', lambda: self.click(origin, items[END_ITEM[0]]))
+                add(0.05, END_ITEM[2].upper(), lambda: self.keys(END_ITEM[2]))
                 add(0.2, 'click OK', lambda: self.click(self.inside(), OK))
                 add(0.2, 'Alt+O', lambda: self.keys('Alt_L', 'o'))
         else:
@@ -530,7 +592,7 @@ class Driver:
             add(1, f'close box of {ctx}', lambda: self.close_box(dialog))
             add(1, 'click the main window', lambda: self.click(self.inside(), (0, 0, INSIDE_W, INSIDE_H)))
             add(0.5, 'click Game', lambda: self.click(self.origin(self.main()), (2, 2, 38, 14)))
-            add(0.5, 'Alt+G', lambda: self.keys('Alt_L', 'g'))
+            add(0.5, f'Alt+{GAME_KEY.upper()}', lambda: self.keys('Alt_L', GAME_KEY))
             key_choices()
             if ctx == 'help':
                 add(3, 'click a help row', lambda: self.click(origin, HELP_LIST))
@@ -720,7 +782,7 @@ class Driver:
         if GREEN in colours and RED not in colours and BLUE not in colours:
             return 'draw', True
         if BLUE in colours and RED not in colours and GREEN not in colours:
-            if winner(board)[0] == 'O':
+            if OUTCOMES[board][1] == 'O':
                 return 'human', True
             return ('match' if self.state is None and self.stats['starts'] == 1 else 'go'), True
         return None, True
@@ -758,7 +820,7 @@ class Driver:
             k, old = self.clicked_cell, self.state['board']
             kept = all(o == '.' or o == n for o, n in zip(old, board))
             if old[k - 1] == '.' and board[k - 1] == '.' and kept and board.count('.') <= old.count('.'):
-                return f'the click on the empty cell {k} placed nothing; {self.show(reading)}'
+                return f'the click or digit on the empty cell {k} placed nothing; {self.show(reading)}'
         if new:
             reading['learn'] = ('message', kind)
         # Start's press by its access key lands 100 ms late: it can end a
@@ -887,20 +949,10 @@ class Driver:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def winner(board):
-    """The mark and line the game reports: the lines are scanned for X, then
-    for O, the first line in the table's order of each, and a line of O
-    replaces one of X; so the first line of O, else the first line of X."""
-    for mark in 'OX':
-        for line in LINES:
-            if all(board[i - 1] == mark for i in line):
-                return mark, line
-    return None, None
-
-
 def agree(kind, board, pictures):
-    """What in the message, the marks and their pictures disagrees, or None."""
-    mark, line = winner(board)
+    """What in the message, the marks and their pictures disagrees with the
+    game's verdict on the board, or None."""
+    over, mark, line = OUTCOMES[board]
     xs, os_ = board.count('X'), board.count('O')
     expected = {}
     if kind in ('match', 'go', 'draw'):
@@ -908,10 +960,10 @@ def agree(kind, board, pictures):
             return f'a line of {mark} stands while the message says "{kind}"'
         if kind == 'match' and board != '.' * 9:
             return 'marks on the board before any match'
-        if kind == 'draw' and '.' in board:
-            return 'a draw with empty cells'
-        if kind == 'go' and '.' not in board:
-            return 'a full board while the match runs on'
+        if kind == 'draw' and not over:
+            return 'a draw on a board the game plays on'
+        if kind == 'go' and over:
+            return 'the match runs on on a board the game ends'
     elif kind == 'computer':
         if mark != 'X':
             return 'the computer wins without a line of X'
@@ -934,13 +986,14 @@ def agree(kind, board, pictures):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__.split('usage:')[1].split('environment')[0].strip(), file=sys.stderr)
         return 2
     if not os.environ.get('DISPLAY'):
         print('stress: no DISPLAY: run it under scripts/on-xserver.sh', file=sys.stderr)
         return 2
     load_layout(sys.argv[3])
+    load_outcomes(sys.argv[4])
     seed = int(os.environ.get('TTT_STRESS_SEED') or random.SystemRandom().randrange(1, 2**31))
     events = int(os.environ.get('TTT_STRESS_EVENTS') or 3000)
     hold = int(os.environ.get('TTT_STRESS_HOLD') or 0)

@@ -11,6 +11,10 @@ source "$(dirname "$0")/../../scripts/lib/xserver.sh"
 source "$ttt_lib/layout.sh"
 program=$1
 load_layout "$2"
+declare game_key help_key about_key
+access_key game_key Gioco
+access_key help_key Aiuto
+access_key about_key Info
 for tool in xprop xwininfo; do require "$tool" x11-utils; done
 require xdotool xdotool
 require openbox openbox
@@ -80,7 +84,7 @@ run() { # [WM]
     main=$(check_window TttMain "$main_title" "$wm") || return 0
     focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
     focus "$main"
-    xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key h
+    xdotool key --clearmodifiers "alt+$game_key"; sleep 0.3; xdotool key "$help_key"
     check_window TttAiuto "${ttt_title[TttAiuto]}" "$wm" >/dev/null || return 0
     xdotool key --clearmodifiers alt+o
     for _ in $(seq 50); do
@@ -88,7 +92,7 @@ run() { # [WM]
         sleep 0.1
     done
     focus "$main"
-    xdotool key --clearmodifiers alt+g; sleep 0.3; xdotool key a
+    xdotool key --clearmodifiers "alt+$game_key"; sleep 0.3; xdotool key "$about_key"
     check_window JTInfo "${ttt_title[JTInfo]}" "$wm" >/dev/null || return 0
 }
 
