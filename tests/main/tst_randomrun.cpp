@@ -88,9 +88,17 @@ void TestRandomRun::run()
     const int steps = 20000;
     for (int step = 0; step < steps; ++step) {
         const QByteArray where = QStringLiteral("seed %1, step %2").arg(seed).arg(step).toLatin1();
-        const int kind = std::uniform_int_distribution<int>(0, 21)(events);
+        const int kind = std::uniform_int_distribution<int>(0, 23)(events);
         bool started = false;
-        if (kind >= 20) {
+        if (kind >= 22) {
+            // A digit, top row or keypad, wherever the focus is.
+            const int i = std::uniform_int_distribution<int>(1, 9)(events);
+            const Qt::KeyboardModifiers pad = kind == 23 ? Qt::KeypadModifier : Qt::NoModifier;
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &w.main, Qt::Key(Qt::Key_0 + i), pad);
+            ++keysPressed;
+            reference.keyDigit(static_cast<game::Cell>(i));
+        } else if (kind >= 20) {
             QWidget *focus = QApplication::focusWidget();
             const Qt::Key key = keys[std::uniform_int_distribution<int>(0, 4)(events)];
             // Space on OK would close the window and end the run.
