@@ -2,6 +2,7 @@
 // printed while a mouse button is held on the icon, and the keys that close it.
 #include "assets/pictures.h"
 #include "dialog_checks.h"
+#include "tests/image_difference.h"
 #include "ui/dialogs/jtinfo.h"
 
 #include <QApplication>
@@ -72,26 +73,7 @@ QImage onScreen(QWidget &window)
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-// Where `shown` first differs from `expected` (both RGB32), as "x, y:
-// shown instead of expected"; empty where the two are the same.
-QString firstDifference(const QImage &shown, const QImage &expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("%1 x %2 instead of %3 x %4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("%1, %2: %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
+using testimage::firstDifference;
 
 // One press's block: four empty lines from `firstLine` on, then the signature.
 QList<JTInfo::PrintedLine> block(int firstLine, int lineHeight)

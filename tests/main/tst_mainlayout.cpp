@@ -3,6 +3,7 @@
 // the menu, captions that fit, and what the window shows where controls
 // overlap.
 #include "assets/pictures.h"
+#include "tests/image_difference.h"
 #include "ui/main/picturebox.h"
 #include "window_fixture.h"
 
@@ -34,26 +35,7 @@ QRect insideRect(const Window &w, const QWidget *control)
     return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
 }
 
-// Where `shown` first differs from `expected` (both RGB32), as "x, y:
-// shown instead of expected"; empty where the two are the same.
-QString firstDifference(const QImage &shown, const QImage &expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("%1 x %2 instead of %3 x %4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("%1, %2: %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
+using testimage::firstDifference;
 
 // A desktop with a global menu, as the toolkit sees one while this lives:
 // its theme offers a menu bar of the desktop's own, which a window's menu

@@ -37,6 +37,10 @@ struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
 
+struct Disconnect {
+    void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
+};
+
 // The window's pixels, 32 bits each, row by row; empty on failure.
 std::vector<std::uint32_t> capture(xcb_connection_t *c, xcb_window_t window, int width, int height)
 {
@@ -93,7 +97,9 @@ int main(int argc, char *argv[])
     for (int i = 4; i + 3 < argc; i += 4)
         ignored.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
 
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    // Closed on every way out, so that a leak check finds nothing left.
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, nullptr));
+    xcb_connection_t *c = connection.get();
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "watch_screen: cannot open the display\n");
         return 2;
@@ -146,7 +152,6 @@ int main(int argc, char *argv[])
                 bottom = std::max(bottom, y);
             }
     }
-    xcb_disconnect(c);
     std::printf("%d captures\n", captures);
     if (right < 0)
         return 0;
