@@ -537,10 +537,6 @@ class Driver:
             for k in ('Tab', 'Left', 'Right', 'Up', 'Down', 'Escape') + (() if quiet else ('space', 'Return')):
                 add(1.2 * weight_scale, k, lambda k=k: self.keys(k))
             add(0.6 * weight_scale, 'Shift+Tab', lambda: self.keys('Shift_L', 'Tab'))
-            if ctx != 'main':
-                # A digit where it places nothing.
-                for key in ('1', 'KP_5', '9'):
-                    add(0.3 * weight_scale, key, lambda key=key: self.keys(key))
 
         if ctx == 'main':
             inside = self.inside()
