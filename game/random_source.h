@@ -36,4 +36,21 @@ private:
     std::mt19937 engine_;
 };
 
+// Mersenne twister seeded once with a fixed value and never reseeded: the
+// same seed and the same moves give the same match on every platform, so a
+// test can replay a match of the running program.
+class SeededRandomSource final : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint32_t seed)
+        : engine_(seed)
+    {
+    }
+    void reseed() override {}
+    // unitFromBits() of the engine's next 32 bits.
+    float draw() override { return unitFromBits(static_cast<std::uint32_t>(engine_())); }
+
+private:
+    std::mt19937 engine_;
+};
+
 }  // namespace game
