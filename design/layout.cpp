@@ -21,12 +21,12 @@ std::span<const WindowDesign> windows()
     return all;
 }
 
-std::vector<LayoutRow> layoutRows(const WindowDesign &design)
+std::vector<LayoutRow> layoutRows(const WindowDesign &design, int dpi)
 {
     const Window &window = design.window;
-    std::vector<LayoutRow> rows{{window.name, window.name, window.place.pixels()}};
+    std::vector<LayoutRow> rows{{window.name, window.name, window.place.pixels(dpi)}};
     for (const Control &control : design.controls) {
-        Pixels rect = control.place.pixels();
+        Pixels rect = control.place.pixels(dpi);
         if (control.frame) {
             // A frame places its controls from its own corner, each rounded
             // to whole pixels on its own, as the windows do.
@@ -36,8 +36,8 @@ std::vector<LayoutRow> layoutRows(const WindowDesign &design)
                     frame = &c;
             if (!frame)
                 throw std::logic_error(std::string(control.name) + " lies in a frame that is not in its window");
-            rect.x += frame->place.pixels().x;
-            rect.y += frame->place.pixels().y;
+            rect.x += frame->place.pixels(dpi).x;
+            rect.y += frame->place.pixels(dpi).y;
         }
         rows.push_back({window.name, control.name, rect});
     }

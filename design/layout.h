@@ -1,5 +1,5 @@
-// The three windows' controls in pixels at 96 dpi, as the windows place
-// them: the table that scripts and tests driving the real program read.
+// The three windows' controls in pixels at a screen's dpi (96 unless
+// given), as the windows place them: the table that scripts and tests driving the real program read.
 #pragma once
 
 #include "design/look.h"
@@ -29,6 +29,6 @@ struct LayoutRow {
 };
 
 // The window's row first, then its controls in the order they are built.
-std::vector<LayoutRow> layoutRows(const WindowDesign &design);
+std::vector<LayoutRow> layoutRows(const WindowDesign &design, int dpi = 96);
 
 }  // namespace design

@@ -7,14 +7,15 @@
 
 namespace design {
 
-// Twips to pixels at 96 dpi (fifteen twips a pixel), rounded to the nearest
-// pixel.
-constexpr int px(int twips)
+// Twips to pixels at `dpi` dots per inch (1440 twips an inch: fifteen
+// twips a pixel at 96), rounded to the nearest pixel, a half up.
+constexpr int px(int twips, int dpi = 96)
 {
-    return (twips + 7) / 15;
+    return (twips * dpi + 720) / 1440;
 }
 
 static_assert(px(15) == 1 && px(495) == 33 && px(4065) == 271 && px(4305) == 287);
+static_assert(px(495, 144) == 50 && px(4065, 144) == 407 && px(4305, 192) == 574);
 
 // A rectangle in pixels.
 struct Pixels {
@@ -34,7 +35,10 @@ struct Twips {
     int width;
     int height;
 
-    constexpr Pixels pixels() const { return {px(left), px(top), px(width), px(height)}; }
+    constexpr Pixels pixels(int dpi = 96) const
+    {
+        return {px(left, dpi), px(top, dpi), px(width, dpi), px(height, dpi)};
+    }
 };
 
 struct Rgb {

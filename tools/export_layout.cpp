@@ -1,7 +1,7 @@
 // Writes the three windows' design as a table for the scripts and tests
 // that drive the real program from outside, one line a fact, tab-separated:
 //   WINDOW CONTROL X Y WIDTH HEIGHT     a control's rectangle in pixels at
-//       96 dpi from the top-left corner of its window's inside area,
+//       96 dpi (or the dpi given) from the top-left corner of its window's inside area,
 //       controls inside a frame included; a window's own line (CONTROL is
 //       the window) gives its place on the screen and its inside size;
 //   title WINDOW CAPTION                the window's title;
@@ -14,11 +14,12 @@
 //       line and its colour.
 // Lines starting with '#' are comments. The table comes from the design
 // itself, which the windows are built from; no window is made.
-// usage: export_layout OUT.tsv
+// usage: export_layout [--dpi N] OUT.tsv
 #include "design/layout.h"
 #include "design/main_window.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -43,8 +44,14 @@ void writeColour(std::ostream &out, const char *window, const char *control, con
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: export_layout OUT.tsv\n");
+    int dpi = 96;
+    if (argc == 4 && std::string(argv[1]) == "--dpi") {
+        dpi = std::atoi(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 2 || dpi < 48 || dpi > 960) {
+        std::fprintf(stderr, "usage: export_layout [--dpi N] OUT.tsv\n");
         return 2;
     }
     std::ofstream out(argv[1], std::ios::trunc);
@@ -54,7 +61,7 @@ int main(int argc, char *argv[])
     }
     out << "# window\tcontrol\tx\ty\twidth\theight\n";
     for (const design::WindowDesign &window : design::windows())
-        for (const design::LayoutRow &row : design::layoutRows(window))
+        for (const design::LayoutRow &row : design::layoutRows(window, dpi))
             out << row.window << '\t' << row.control << '\t' << row.rect.x << '\t' << row.rect.y << '\t'
                 << row.rect.width << '\t' << row.rect.height << '\n';
 
