@@ -80,7 +80,7 @@ start_wine() {
     # wineboot applied stay in its volatile keys and override the ones
     # above; it saves the registry as it ends.
     wineserver -k 2>/dev/null || true
-    wine_wait
+    wine_wait 30
 }
 
 wine_set_dpi() {
