@@ -2,6 +2,8 @@
 // run, and the pixmaps, icon and cursor made from them.
 #include "assets/pictures.h"
 
+#include "design/main_window.h"
+
 #include <QPoint>
 #include <QRgb>
 
@@ -9,9 +11,6 @@
 #include <cstddef>
 
 namespace {
-
-// The centre of the 32 x 32 face, where the cells' pointer points.
-constexpr QPoint CellCursorHotSpot{16, 16};
 
 // QImage needs no application, so a plain static will do.
 const QImage &stored(assets::Picture picture)
@@ -60,7 +59,7 @@ QIcon boardIcon()
 QCursor cellCursor()
 {
     // The cursor is the human's mark itself, not a copy of its pixels.
-    return QCursor(pixmap(Picture::O), CellCursorHotSpot.x(), CellCursorHotSpot.y());
+    return QCursor(pixmap(Picture::O), design::main::CellCursorHotSpotX, design::main::CellCursorHotSpotY);
 }
 
 }  // namespace assets

@@ -95,7 +95,20 @@ inline constexpr std::array Controls{
     IC, Brain[1], Brain[2], Brain[3], Brain[4], Picture2,
     btnInizio, btnOK,
 };
+
+// The controls that take the keyboard focus, in the order Tab visits them;
+// labels, frames and pictures never take it.
+inline constexpr std::array FocusOrder{
+    &T[1], &T[2], &T[3], &T[4], &T[5], &T[6], &T[7], &T[8], &T[9],
+    &Primo[2], &Primo[1], &Brain[1], &Brain[2], &Brain[3], &Brain[4],
+    &btnInizio, &btnOK,
+};
 // clang-format on
+
+// The cells' mouse pointer is the human's mark, O, held at this pixel:
+// the centre of the 32 x 32 face.
+inline constexpr int CellCursorHotSpotX = 16;
+inline constexpr int CellCursorHotSpotY = 16;
 
 // The Game menu and its items, top to bottom; a null caption is a
 // separator line. Menus keep the desktop's regular weight.

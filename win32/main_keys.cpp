@@ -1,0 +1,213 @@
+// The main window's keyboard: the digits play on the board wherever the
+// focus is, Tab follows the design's focus order, the arrows move among
+// the cells as they lie on the board and within a group of option
+// buttons, Space and Enter act on the focused control, and Alt with a
+// caption's underlined letter acts on that control.
+#include "win32/main_window.h"
+
+#include <cwctype>
+#include <string_view>
+#include <vector>
+
+namespace win32 {
+
+namespace dm = design::main;
+
+namespace {
+
+bool held(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// The letter after '&' in a caption, upper case; 0 when there is none.
+wchar_t accessLetter(const char *caption)
+{
+    for (const char *c = caption; *c; ++c)
+        if (*c == '&' && c[1] && c[1] != '&')
+            return static_cast<wchar_t>(std::towupper(static_cast<unsigned char>(c[1])));
+    return 0;
+}
+
+// The cell that digit key `key` names, 1..9, or 0.
+game::Cell digitOf(WPARAM key)
+{
+    if (key >= '1' && key <= '9')
+        return static_cast<game::Cell>(key - '0');
+    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD9)
+        return static_cast<game::Cell>(key - VK_NUMPAD0);
+    return 0;
+}
+
+}  // namespace
+
+bool MainWindow::handleKey(const MSG &msg)
+{
+    if (!window_ || !IsWindowEnabled(window_))
+        return false;
+    if (msg.hwnd != window_ && GetAncestor(msg.hwnd, GA_ROOT) != window_)
+        return false;
+    // A menu that is open takes its own keys.
+    if (GetCapture() && GetCapture() != msg.hwnd)
+        return false;
+
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam >= 'A' && msg.wParam <= 'Z' && !held(VK_CONTROL))
+        return pressAccessKey(static_cast<wchar_t>(msg.wParam));
+    if (msg.message != WM_KEYDOWN || held(VK_CONTROL) || held(VK_MENU))
+        return false;
+
+    const UINT key = static_cast<UINT>(msg.wParam);
+    if (const game::Cell digit = digitOf(key)) {
+        drawView(match_.keyDigit(digit));
+        return true;
+    }
+    HWND focus = GetFocus();
+    const bool repeat = (msg.lParam & (1 << 30)) != 0;
+    switch (key) {
+    case VK_TAB:
+        moveFocus(held(VK_SHIFT));
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        if (const game::Cell cell = cellOf(focus))
+            return moveAmongCells(cell, key);
+        return moveAmongOptions(focus, key);
+    case VK_SPACE:
+    case VK_RETURN:
+        if (const game::Cell cell = cellOf(focus)) {
+            if (!repeat)
+                drawView(match_.TClick(cell));
+            return true;
+        }
+        // Enter presses the focused command button once, however long
+        // it is held; Space is the button's own.
+        if (key == VK_RETURN && (focus == btnInizio || focus == btnOK)) {
+            if (!repeat)
+                SendMessageW(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::pressAccessKey(wchar_t letter)
+{
+    // The enabled controls whose caption underlines the letter, in focus
+    // order, and whether a locked one has it too.
+    std::vector<HWND> enabled;
+    bool locked = false;
+    for (const design::Control *control : dm::FocusOrder) {
+        if (accessLetter(control->caption) != letter)
+            continue;
+        HWND window = controls_.find(control->name);
+        if (IsWindowEnabled(window))
+            enabled.push_back(window);
+        else
+            locked = true;
+    }
+    if (enabled.empty())
+        return locked;  // a locked choice's key does nothing; others go on to the menu bar
+    if (enabled.size() > 1) {
+        // A letter shared by several controls moves the focus among them
+        // and presses none.
+        HWND focus = GetFocus();
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < enabled.size(); ++i)
+            if (enabled[i] == focus)
+                next = (i + 1) % enabled.size();
+        SetFocus(enabled[next]);
+        return true;
+    }
+    HWND target = enabled.front();
+    SetFocus(target);
+    const design::Control *control = controls_.designOf(target);
+    if (control && control->kind == design::Kind::OptionButton)
+        choose(target);
+    else
+        SendMessageW(target, BM_CLICK, 0, 0);
+    return true;
+}
+
+bool MainWindow::focusable(HWND control) const
+{
+    if (!control || !IsWindowEnabled(control) || !IsWindowVisible(control))
+        return false;
+    // Of a group of option buttons only the selected one is a Tab stop.
+    const design::Control *d = controls_.designOf(control);
+    return !(d && d->kind == design::Kind::OptionButton && SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED);
+}
+
+void MainWindow::moveFocus(bool backwards)
+{
+    const std::size_t count = dm::FocusOrder.size();
+    HWND focus = GetFocus();
+    std::size_t at = backwards ? 0 : count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        if (controls_.find(dm::FocusOrder[i]->name) == focus)
+            at = i;
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t i = backwards ? (at + count - step) % count : (at + step) % count;
+        HWND candidate = controls_.find(dm::FocusOrder[i]->name);
+        if (focusable(candidate)) {
+            SetFocus(candidate);
+            return;
+        }
+    }
+}
+
+bool MainWindow::moveAmongCells(game::Cell from, UINT key)
+{
+    const int column = (from - 1) % 3;
+    const int row = (from - 1) / 3;
+    int toColumn = column;
+    int toRow = row;
+    switch (key) {
+    case VK_LEFT:
+        --toColumn;
+        break;
+    case VK_RIGHT:
+        ++toColumn;
+        break;
+    case VK_UP:
+        --toRow;
+        break;
+    default:
+        ++toRow;
+        break;
+    }
+    // At the board's edge the focus stays where it is.
+    if (toColumn >= 0 && toColumn < 3 && toRow >= 0 && toRow < 3)
+        SetFocus(T[static_cast<std::size_t>(toRow * 3 + toColumn + 1)]);
+    return true;
+}
+
+bool MainWindow::moveAmongOptions(HWND from, UINT key)
+{
+    const design::Control *control = controls_.designOf(from);
+    if (!control || control->kind != design::Kind::OptionButton)
+        return false;
+    // The buttons of the same frame in focus order; the arrows select the
+    // next or previous one, round the group.
+    std::vector<HWND> group;
+    std::size_t at = 0;
+    for (const design::Control *each : dm::FocusOrder) {
+        if (each->kind != design::Kind::OptionButton || std::string_view(each->frame) != control->frame)
+            continue;
+        if (controls_.find(each->name) == from)
+            at = group.size();
+        group.push_back(controls_.find(each->name));
+    }
+    const bool back = key == VK_LEFT || key == VK_UP;
+    const std::size_t next = back ? (at + group.size() - 1) % group.size() : (at + 1) % group.size();
+    if (IsWindowEnabled(group[next])) {
+        SetFocus(group[next]);
+        choose(group[next]);
+    }
+    return true;
+}
+
+}  // namespace win32
