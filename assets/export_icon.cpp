@@ -5,12 +5,9 @@
 // Usage: ttt_export_icon <directory> <size>...
 // writes <directory>/tictactoe-<size>.png for each size.
 //
-// Every file is made of the icon's own pixels, never of new colours:
-// - 32: the icon itself;
-// - a multiple of 32: each pixel enlarged to a k x k square;
-// - another size above 32: the icon itself, centred on a transparent canvas;
-// - below 32: the icon with whole columns and rows left out.
-#include "assets/icon_reductions.h"
+// Every file is made of the icon's own pixels, never of new colours, by the
+// rules of icon_sizes.h.
+#include "assets/icon_sizes.h"
 #include "assets/pictures.h"
 #include "design/pictures.h"
 
@@ -19,57 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <optional>
-
-namespace {
-
-constexpr int IconSize = assets::IconReductionFrom;
-
-// An n x n picture whose pixel (x, y) is the icon's pixel `from(x, y)`, or
-// transparent where that gives nothing.
-design::Image resampled(const design::Image &icon, int n, const std::function<std::optional<int>(int, int)> &from)
-{
-    design::Image out{n, n, {}, {}};
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const std::optional<int> at = from(x, y);
-            out.colour.push_back(at ? icon.colour[static_cast<std::size_t>(*at)] : design::Rgb{0, 0, 0});
-            out.opaque.push_back(at ? icon.opaque[static_cast<std::size_t>(*at)] : 0);
-        }
-    }
-    return out;
-}
-
-std::optional<design::Image> sized(const design::Image &icon, int n)
-{
-    const auto index = [](int x, int y) { return std::optional<int>(y * IconSize + x); };
-    if (n == IconSize)
-        return icon;
-    if (n % IconSize == 0) {
-        const int k = n / IconSize;
-        return resampled(icon, n, [&](int x, int y) { return index(x / k, y / k); });
-    }
-    if (n > IconSize) {
-        const int margin = (n - IconSize) / 2;
-        return resampled(icon, n, [&](int x, int y) -> std::optional<int> {
-            const int ix = x - margin;
-            const int iy = y - margin;
-            if (ix < 0 || iy < 0 || ix >= IconSize || iy >= IconSize)
-                return std::nullopt;
-            return index(ix, iy);
-        });
-    }
-    for (const assets::IconReduction &r : assets::IconReductions) {
-        if (r.size == n)
-            return resampled(icon, n, [&](int x, int y) {
-                return index(r.columns[static_cast<std::size_t>(x)], r.rows[static_cast<std::size_t>(y)]);
-            });
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -80,7 +27,7 @@ int main(int argc, char *argv[])
     const design::Image &icon = design::image(design::Picture::BoardIcon);
     for (int i = 2; i < argc; ++i) {
         const int n = std::atoi(argv[i]);
-        const std::optional<design::Image> out = n > 0 ? sized(icon, n) : std::nullopt;
+        const std::optional<design::Image> out = assets::iconAtSize(icon, n);
         if (!out) {
             std::fprintf(stderr, "%s: no rule for size %s\n", argv[0], argv[i]);
             return 2;
