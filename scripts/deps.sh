@@ -7,7 +7,9 @@
 # window), wayland (two compositors, weston and GNOME's mutter, Qt's
 # Wayland platform plugin with its title bars, wayland-info), package (the
 # .deb and installed-file checks: validators, AppStream compose, lintian),
-# shot (the screenshot script), format (the C++ formatter).
+# shot (the screenshot script), format (the C++ formatter), windows (the
+# Windows cross build: MinGW-w64's compiler and binutils, NSIS for the
+# installer, and the host compiler for the build's own tools).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
@@ -19,6 +21,7 @@ declare -A groups=(
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"
     [format]="clang-format"
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
 )
 
 wanted=()
