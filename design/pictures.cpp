@@ -2,12 +2,15 @@
 
 #include "design/colours.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -55,18 +58,45 @@ Entry colourValue(std::string_view value)
     return {true, {byte(1), byte(3), byte(5)}};
 }
 
+// The words of `text`, split at blanks and tabs.
+std::vector<std::string_view> wordsOf(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+// A whole word as a number; false when it is not one.
+bool numberOf(std::string_view word, int &number)
+{
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc{} && end == word.data() + word.size();
+}
+
 }  // namespace
 
 namespace design {
 
 Image decodeXpm(const char *const xpm[])
 {
-    std::istringstream header(xpm[0]);
+    // No stream: a stream would bring the whole locale machinery into
+    // every program that shows a picture.
+    const std::vector<std::string_view> header = wordsOf(xpm[0]);
     int width = 0;
     int height = 0;
     int colours = 0;
     int perPixel = 0;
-    if (!(header >> width >> height >> colours >> perPixel) || width <= 0 || height <= 0 || colours <= 0)
+    if (header.size() < 4 || !numberOf(header[0], width) || !numberOf(header[1], height)
+        || !numberOf(header[2], colours) || !numberOf(header[3], perPixel) || width <= 0 || height <= 0
+        || colours <= 0)
         throw std::invalid_argument(std::string("XPM: bad header: ") + xpm[0]);
     if (perPixel != 1)
         throw std::invalid_argument("XPM: only one character per pixel is read");
@@ -76,11 +106,10 @@ Image decodeXpm(const char *const xpm[])
     for (int i = 1; i <= colours; ++i) {
         // "<char> c <value>"
         const std::string_view line(xpm[i]);
-        std::istringstream fields{std::string(line.substr(1))};
-        std::string kind;
-        std::string value;
-        if (line.empty() || !(fields >> kind >> value) || kind != "c")
+        const std::vector<std::string_view> fields = wordsOf(line.empty() ? line : line.substr(1));
+        if (line.empty() || fields.size() < 2 || fields[0] != "c")
             throw std::invalid_argument("XPM: bad colour line: " + std::string(line));
+        const std::string value(fields[1]);
         const auto letter = static_cast<unsigned char>(line[0]);
         key[letter] = colourValue(value);
         known[letter] = true;

@@ -161,14 +161,14 @@ void TttMain::createControls()
     btnInizio = place(new CommandButton(caption(d::btnInizio), area), d::btnInizio);
     btnOK = place(new CommandButton(caption(d::btnOK), area), d::btnOK);
 
-    // Built in stacking order, the focus chain already begins with the cells
-    // T(1)..T(9); the option groups and the buttons follow.
-    setTabOrder(Primo[2], Primo[1]);
-    setTabOrder(Primo[1], Brain[1]);
-    for (int i = 1; i < game::LevelCount; ++i)
-        setTabOrder(Brain[i], Brain[i + 1]);
-    setTabOrder(Brain[game::LevelCount], btnInizio);
-    setTabOrder(btnInizio, btnOK);
+    // The focus chain in the design's focus order.
+    QWidget *previous = nullptr;
+    for (const design::Control *control : d::FocusOrder) {
+        auto *widget = findChild<QWidget *>(QString::fromLatin1(control->name));
+        if (previous && widget)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void TttMain::createMenus()
