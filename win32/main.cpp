@@ -3,6 +3,8 @@
 #include "game/random_source.h"
 #include "win32/main_window.h"
 
+#include <objbase.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -25,9 +27,8 @@ std::unique_ptr<game::RandomSource> randomSource()
     return std::make_unique<game::ClockRandomSource>();
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+// The main window and the message loop; the window is gone when it returns.
+int run(HINSTANCE instance, int show)
 {
     win32::MainWindow main(randomSource());
     if (!main.create(instance, show))
@@ -40,4 +41,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    // The accessibility annotations are COM objects of this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const int status = run(instance, show);
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return status;
 }

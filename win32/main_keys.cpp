@@ -109,8 +109,13 @@ bool MainWindow::pressAccessKey(wchar_t letter)
         else
             locked = true;
     }
-    if (enabled.empty())
-        return locked;  // a locked choice's key does nothing; others go on to the menu bar
+    if (enabled.empty()) {
+        // A locked choice's key changes nothing and says why; other
+        // letters go on to the menu bar.
+        if (locked)
+            drawView(match_.keyLockedChoice());
+        return locked;
+    }
     if (enabled.size() > 1) {
         // A letter shared by several controls moves the focus among them
         // and presses none.
@@ -179,9 +184,12 @@ bool MainWindow::moveAmongCells(game::Cell from, UINT key)
         ++toRow;
         break;
     }
-    // At the board's edge the focus stays where it is.
+    // At the board's edge the focus stays where it is, and the cell is
+    // named again.
     if (toColumn >= 0 && toColumn < 3 && toRow >= 0 && toRow < 3)
         SetFocus(T[static_cast<std::size_t>(toRow * 3 + toColumn + 1)]);
+    else
+        drawView(match_.nameCell(from));
     return true;
 }
 

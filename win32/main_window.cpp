@@ -38,13 +38,16 @@ COLORREF messageColour(game::MessageColour colour)
     return colorref(dm::Go.colour);
 }
 
-void setText(HWND control, const std::string &text)
+// True when the text changed.
+bool setText(HWND control, const std::string &text)
 {
     const std::wstring wanted = wide(text);
     wchar_t current[64]{};
     GetWindowTextW(control, current, 64);
-    if (wanted != current)
-        SetWindowTextW(control, wanted.c_str());
+    if (wanted == current)
+        return false;
+    SetWindowTextW(control, wanted.c_str());
+    return true;
 }
 
 HMENU makeMenu()
@@ -212,6 +215,7 @@ void MainWindow::Load()
     btnInizio = controls_.find(dm::btnInizio.name);
     btnOK = controls_.find(dm::btnOK.name);
     makeCursor();
+    announcer_.create(window_);
 
     setPictureBox(controls_.find(dm::Picture1.name), design::Picture::Picture1, colorref(dm::Picture1.ground.rgb),
                   false);
@@ -291,13 +295,21 @@ void MainWindow::drawView(const game::View &view)
         EnableWindow(Brain[i], view.levelChoiceEnabled);
     setText(Messaggio, view.Messaggio);
     controls_.setTextColour(Messaggio, messageColour(view.messageColour));
-    setText(PC, std::to_string(view.PC));
-    setText(PU, std::to_string(view.PU));
-    setText(PP, std::to_string(view.PP));
+    // A counter reads with its caption: "Computer 1".
+    const auto count = [this](HWND counter, const design::Control &caption, int value) {
+        const std::string text = std::to_string(value);
+        if (setText(counter, text) || firstView_)
+            announcer_.name(counter, std::string(caption.caption) + ' ' + text);
+    };
+    count(PC, dm::Label1, view.PC);
+    count(PU, dm::Label2, view.PU);
+    count(PP, dm::Label3, view.PP);
+    firstView_ = false;
     // A match that ends under the keyboard leaves the focus on Start.
     if (focusOnBoard && !view.boardEnabled)
         SetFocus(btnInizio);
     UpdateWindow(window_);
+    announcer_.announce(view.news);
 }
 
 game::Cell MainWindow::cellOf(HWND control) const

@@ -5,6 +5,7 @@
 
 #include "design/main_window.h"
 #include "game/match.h"
+#include "win32/announcer.h"
 #include "win32/controls.h"
 #include "win32/winapi.h"
 
@@ -52,6 +53,7 @@ private:
 
     game::Match match_;
     ControlSet controls_;
+    Announcer announcer_;
     HWND window_ = nullptr;
     std::array<HWND, game::CellCount + 1> T{};
     std::array<HWND, 3> Primo{};
@@ -66,6 +68,7 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;
+    bool firstView_ = true;
 };
 
 }  // namespace win32

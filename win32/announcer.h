@@ -1,0 +1,43 @@
+// What a screen reader hears besides the controls' own names: the news of
+// each action ("The computer takes cell 5.", the result) as a polite live
+// region, and the counters named with their captions ("Computer 1"). The
+// live region is a text window of no size, so nothing shows on the screen.
+// Uses the accessibility annotation service of Windows where it exists;
+// without it, the program works the same, silently.
+#pragma once
+
+#include "win32/winapi.h"
+
+#include <string>
+#include <vector>
+
+struct IAccPropServices;
+
+namespace win32 {
+
+class Announcer {
+public:
+    // The live region's control id.
+    static constexpr int NewsId = 99;
+
+    Announcer() = default;
+    ~Announcer();
+    Announcer(const Announcer &) = delete;
+    Announcer &operator=(const Announcer &) = delete;
+
+    // Makes the live region in `window`.
+    void create(HWND window);
+    // Hands the pieces of news to the screen reader as one text.
+    void announce(const std::vector<std::string> &news);
+    // Gives `control` the name a screen reader says for it.
+    void name(HWND control, const std::string &name);
+
+private:
+    HWND news_ = nullptr;
+    IAccPropServices *services_ = nullptr;
+};
+
+// The pieces as sentences: "4 empty. 5 X. The computer takes cell 6."
+std::string joinNews(const std::vector<std::string> &news);
+
+}  // namespace win32
