@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The help and about windows of the Windows program under Wine: each opens
+# from the Game menu, by a mouse click and by Alt with the access keys, as
+# a modal window (the main window reports itself disabled while it is
+# open; help shows its 33 rows), and closes by its OK button and by its
+# title bar's close box; then the main window takes input again and shows
+# what it showed before, a match under way included.
+# usage: dialogs_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
+# The awk programs for wait_for are in single quotes on purpose.
+# shellcheck disable=SC2016
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+start_session "$@"
+
+main_state() { grep -P '^control\tTttMain\t' "$scratch/probe.txt"; }
+
+# close_box WINDOW: a click on the close box at the right end of the
+# window's title bar, which Wine draws between the outer corner and the
+# client area.
+close_box() {
+    local w top
+    client_corner "$1" || return 1
+    w=$(window_field "$1" 3) top=$(window_field "$1" 6)
+    xdotool mousemove --sync $((client[0] + w - 10)) $(((top + client[1]) / 2 + 1)) click 1
+}
+ok_button() {
+    local ok
+    ok=$(awk -F'\t' -v w="$1" '$1 == "control" && $2 == w && $12 == "&OK" { print $3; exit }' "$scratch/probe.txt")
+    [ -n "$ok" ] || { fail "$1 has no OK button"; return 1; }
+    click "$1" "$ok"
+}
+
+start_program
+# A match under way: the human's mark and the computer's reply on the board.
+probe_now
+click TttMain btnInizio
+wait_for 20 "the board unlocked at Start" '$3 == "T(5)" && $9 == 1 { ok = 1 } END { exit !ok }' || exit 1
+click TttMain 'T(5)'
+wait_for 20 "the human's mark" '$3 == "T(5)" && $12 == "5 O" { ok = 1 } END { exit !ok }' || exit 1
+main_state >"$scratch/before"
+
+for window in TttAiuto JTInfo; do
+    case $window in TttAiuto) item=Aiuto ;; JTInfo) item=Info ;; esac
+    for open in mouse keys; do
+        for close in ok_button close_box; do
+            how="$window opened by $open, closed by $close"
+            "menu_by_$open" "$item"
+            wait_for 20 "$how: $window open over a disabled main window" \
+                "\$1 == \"window\" && \$10 == 1 && ((\$2 == \"$window\" && \$9 == 1) || (\$2 == \"TttMain\" && \$9 == 0)) { n++ } END { exit n != 2 }" ||
+                continue
+            if [ "$window" = TttAiuto ]; then
+                rows=$(awk -F'\t' '$1 == "rows" && $2 == "TttAiuto" { print $4 }' "$scratch/probe.txt")
+                [ "$rows" = 33 ] || fail "$how: the help list has ${rows:-no} rows, not 33"
+            fi
+            # The main window takes no click while the modal window is open.
+            click TttMain 'T(1)'
+            "$close" "$window"
+            wait_for 20 "$how: $window closed and the main window enabled" \
+                "\$1 == \"window\" && \$2 == \"$window\" { open = 1 } \$1 == \"window\" && \$2 == \"TttMain\" && \$9 == 1 { main = 1 } END { exit open || !main }" ||
+                continue
+            main_state >"$scratch/after"
+            diff "$scratch/before" "$scratch/after" >&2 || fail "$how: the main window changed"
+            echo "$how: modal, and gone again"
+        done
+    done
+done
+stop_program
+finish "help and about open modally by mouse and by keys and close by OK and by the close box"

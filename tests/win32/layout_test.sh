@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Windows program's three windows under Wine at a dpi, read from the
+# running program by the probe: every control of each window is where the
+# design's table at that dpi (export_layout --dpi N) puts it, to the pixel,
+# with the id of its row in the table, no control is missing and none is
+# extra, and each window's client area has the design's size.
+# usage: layout_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+start_session "$@"
+declare game_key help_key about_key
+access_key game_key Gioco
+access_key help_key Aiuto
+access_key about_key Info
+
+# check_layout WINDOW: the last probe's reading of WINDOW against the table.
+check_layout() {
+    local window=$1 key name want got seen
+    read -r -a want <<<"${ttt_layout[$window/$window]}"
+    got="$(window_field "$window" 3) $(window_field "$window" 4)"
+    [ "$got" = "${want[2]} ${want[3]}" ] || fail "$window: client area $got, not ${want[2]} ${want[3]}"
+    seen=$(awk -F'\t' -v w="$window" '$1 == "control" && $2 == w { print $3 }' "$scratch/probe.txt")
+    for key in "${!ttt_layout[@]}"; do
+        if [ "${key%%/*}" != "$window" ] || [ "$key" = "$window/$window" ]; then continue; fi
+        name=${key#*/}
+        case $(grep -cxF "$name" <<<"$seen") in
+        0) fail "$window: no control $name"; continue ;;
+        1) ;;
+        *) fail "$window: more than one control $name" ;;
+        esac
+        got="$(field "$window" "$name" 5) $(field "$window" "$name" 6) $(field "$window" "$name" 7) $(field "$window" "$name" 8)"
+        got=${got%%$'\n'*}
+        [ "$got" = "${ttt_layout[$key]}" ] || fail "$window: $name at $got, not ${ttt_layout[$key]}"
+    done
+    while read -r name; do
+        [ -n "${ttt_layout[$window/$name]:-}" ] || fail "$window: a control $name that the design does not have"
+    done <<<"$seen"
+    echo "$window: $(wc -l <<<"$seen") controls checked"
+}
+
+# open_dialog WINDOW KEY: opens WINDOW from the Game menu by its keys and
+# checks it.
+check_dialog() {
+    focus_window TttMain
+    xdotool key --clearmodifiers "alt+$game_key"
+    sleep 0.3
+    xdotool key "$2"
+    wait_for 20 "$1 open" "$(window_shown "$1")" || return 0
+    check_layout "$1"
+    click "$1" "$(first_button "$1")"
+    wait_for 20 "$1 closed" "$(window_gone "$1")" || true
+}
+# first_button WINDOW: the name of WINDOW's OK button in the probe.
+first_button() {
+    awk -F'\t' -v w="$1" '$1 == "control" && $2 == w && $12 == "&OK" { print $3; exit }' "$scratch/probe.txt"
+}
+
+start_program
+check_layout TttMain
+check_dialog TttAiuto "$help_key"
+check_dialog JTInfo "$about_key"
+stop_program
+finish "the three windows' controls are where the design puts them at ${4} dpi"

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Whole matches on the Windows program under Wine, with TTT_SEED set, to
+# each result in turn: the human wins, the computer wins, a draw. The
+# moves and what the window must show after each match (the nine cells'
+# texts, the message, the three counters) come from match_plan, which
+# replays the same moves through the game's own Match with the same seed.
+# With "mouse" the choices, Start and the cells are clicked at their
+# places in the design's table; with "keys" the choices and Start take
+# their access keys, and the human's moves alternate between the digits
+# and Tab to the board, the arrows and Space.
+# usage: match_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI MATCH_PLAN mouse|keys [SEED]
+# The awk programs for wait_for are in single quotes on purpose.
+# shellcheck disable=SC2016
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+start_session "$@"
+match_plan=${session_args[0]:?no match_plan given}
+mode=${session_args[1]:?no mode given}
+seed=${session_args[2]:-$(date +%s)}
+case $mode in mouse | keys) ;; *) echo "unknown mode $mode" >&2; exit 2 ;; esac
+echo "seed $seed (TTT_SEED=$seed replays it)"
+"$match_plan" "$seed" human computer draw >"$scratch/plan.tsv"
+
+# press CONTROL: the control's access key (its caption's letter after '&').
+press() {
+    local caption key
+    caption=$(field TttMain "$1" 12)
+    [[ $caption == *'&'?* ]] || { fail "$1 has no access key in '$caption'"; return 1; }
+    key=${caption#*&}
+    key=${key:0:1}
+    xdotool key --clearmodifiers "alt+${key,,}"
+}
+
+# choose CONTROL: selects an option button or presses Start, as the mode
+# says.
+choose() {
+    probe_now
+    if [ "$mode" = mouse ]; then click TttMain "$1"; else press "$1"; fi
+}
+
+focused() { awk -F'\t' '$1 == "focus" && $2 == "TttMain" { print $3 }' "$scratch/probe.txt"; }
+
+# key_move CELL INDEX: the INDEX-th move of the match by keys: a digit for
+# even ones, else Tab until a cell has the focus, the arrows to CELL and
+# Space.
+key_move() {
+    local cell=$1 at row col
+    if (($2 % 2 == 0)); then
+        xdotool key "$cell"
+        return
+    fi
+    for _ in $(seq 30); do
+        probe_now
+        at=$(focused)
+        [[ $at != T\(* ]] || break
+        xdotool key Tab
+    done
+    [[ $at == T\(* ]] || { fail "Tab never reached the board (focus on ${at:-nothing})"; return 1; }
+    at=${at//[!0-9]/}
+    row=$(((cell - 1) / 3 - (at - 1) / 3))
+    col=$(((cell - 1) % 3 - (at - 1) % 3))
+    while ((row > 0)); do xdotool key Down; row=$((row - 1)); done
+    while ((row < 0)); do xdotool key Up; row=$((row + 1)); done
+    while ((col > 0)); do xdotool key Right; col=$((col - 1)); done
+    while ((col < 0)); do xdotool key Left; col=$((col + 1)); done
+    probe_now
+    [ "$(focused)" = "T($cell)" ] || { fail "the arrows took the focus to $(focused), not T($cell)"; return 1; }
+    xdotool key space
+}
+
+# check_expected RESULT: the last probe against the plan's expect lines of
+# the match just played.
+check_expected() {
+    local control text got
+    while IFS=$'\t' read -r control text; do
+        got=$(field TttMain "$control" 12)
+        [ "$got" = "$text" ] || fail "after the match to '$1': $control shows '$got', not '$text'"
+    done <"$scratch/expect"
+}
+
+start_program "TTT_SEED=$seed"
+matches=0 index=0 result=''
+play_match() { # FIRST LEVEL RESULT
+    result=$3 index=0
+    choose "Primo($1)"
+    choose "Brain($2)"
+    wait_for 20 "Primo($1) and Brain($2) chosen" \
+        "\$1 == \"control\" && (\$3 == \"Primo($1)\" || \$3 == \"Brain($2)\") && \$10 == 1 { n++ } END { exit n != 2 }" || exit 1
+    choose btnInizio
+    wait_for 20 "the board unlocked at Start" '$1 == "control" && $3 == "T(1)" && $9 == 1 { ok = 1 } END { exit !ok }' || exit 1
+}
+end_match() {
+    [ -n "$result" ] || return 0
+    local message
+    message=$(awk -F'\t' '$1 == "Messaggio" { print $2 }' "$scratch/expect")
+    wait_for 20 "the message '$message'" "\$3 == \"Messaggio\" && \$12 == \"$message\" { ok = 1 } END { exit !ok }" || true
+    check_expected "$result"
+    matches=$((matches + 1))
+    : >"$scratch/expect"
+}
+: >"$scratch/expect"
+while IFS=$'\t' read -r -u 3 kind a b c; do
+    case $kind in
+    match)
+        end_match
+        play_match "$a" "$b" "$c"
+        ;;
+    move)
+        if [ "$mode" = mouse ]; then
+            probe_now
+            click TttMain "T($a)"
+        else
+            key_move "$a" "$index"
+        fi
+        index=$((index + 1))
+        wait_for 20 "a mark on T($a)" "\$3 == \"T($a)\" && \$12 != \"$a empty\" { ok = 1 } END { exit !ok }" || exit 1
+        ;;
+    expect) printf '%s\t%s\n' "$a" "$b" >>"$scratch/expect" ;;
+    esac
+done 3<"$scratch/plan.tsv"
+end_match
+stop_program
+[ "$matches" -eq 3 ] || fail "played $matches matches, not 3"
+finish "three matches by $mode (won, lost, drawn) end as the game's own Match ends them with seed $seed"

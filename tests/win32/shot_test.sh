@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Screenshots of the Windows program under Wine at 96 dpi, each window's
+# client area checked by check_wine_shot against the design: the main
+# window at start and after a match the human wins and one the computer
+# wins (the cells showing X, O, Vc, Fel and Inf pixel for pixel, as the
+# probe reads their names; the counters' black, the message's colour), the
+# help list's white, the about window's grey with the check mark, and with
+# the icon held down the lettering and the cyan signature, gone again when
+# it is released.
+# usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT 96 CHECK_WINE_SHOT MATCH_PLAN [SEED]
+# The awk programs for wait_for are in single quotes on purpose.
+# shellcheck disable=SC2016
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+start_session "$@"
+checker=${session_args[0]:?no checker given}
+match_plan=${session_args[1]:?no match_plan given}
+seed=${session_args[2]:-$(date +%s)}
+echo "seed $seed (TTT_SEED=$seed replays it)"
+"$match_plan" "$seed" human computer >"$scratch/plan.tsv"
+shots=0
+
+# The message's colour for its text, from the design's table.
+message_colour() {
+    awk -F'\t' -v t="$1" '$1 == "message" && $4 == t { print $3; found = 1 }
+        $1 == "colour" && $3 == "Messaggio" && $4 == "text" { initial = $5 }
+        END { if (!found) print initial }' "$scratch/layout.tsv"
+}
+# The cells as the probe names them, one letter each for the checker.
+cells() {
+    local i text out=''
+    for i in 1 2 3 4 5 6 7 8 9; do
+        text=$(field TttMain "T($i)" 12)
+        case ${text#"$i "} in
+        empty) out+=. ;; X) out+=X ;; O) out+=O ;; 'winning X') out+=V ;; 'winning O') out+=F ;; 'beaten O') out+=I ;;
+        *) fail "T($i) is named '$text'"; out+='?' ;;
+        esac
+    done
+    echo "$out"
+}
+
+# check WINDOW [ARG...]: a picture of WINDOW checked with the ARGs.
+check() {
+    local window=$1 file
+    shift
+    shots=$((shots + 1))
+    file=$scratch/shot-$shots-$window.png
+    xdotool mousemove 0 0
+    shoot "$window" "$file" || return 0
+    if "$checker" "$window" "$file" "$@"; then
+        echo "$window ($*): as designed"
+    else
+        fail "$window ($*) differs from the design (shot kept as $file)"
+        cp "$file" "${TTT_WINE_SHOTS:-/dev/null}" 2>/dev/null || true
+    fi
+}
+check_main() {
+    local message
+    probe_now
+    message=$(field TttMain Messaggio 12)
+    check TttMain "$(cells)" "$(message_colour "$message")"
+}
+
+start_program "TTT_SEED=$seed"
+check_main
+
+while IFS=$'\t' read -r -u 3 kind a b _; do
+    case $kind in
+    match)
+        [ -z "${playing:-}" ] || check_main
+        playing=1
+        probe_now
+        click TttMain "Primo($a)"
+        click TttMain "Brain($b)"
+        click TttMain btnInizio
+        wait_for 20 "the board unlocked at Start" '$3 == "T(1)" && $9 == 1 { ok = 1 } END { exit !ok }' || exit 1
+        ;;
+    move)
+        probe_now
+        click TttMain "T($a)"
+        wait_for 20 "a mark on T($a)" "\$3 == \"T($a)\" && \$12 != \"$a empty\" { ok = 1 } END { exit !ok }" || exit 1
+        ;;
+    expect)
+        [ "$a" != Messaggio ] ||
+            wait_for 20 "the message '$b'" "\$3 == \"Messaggio\" && \$12 == \"$b\" { ok = 1 } END { exit !ok }" || true
+        ;;
+    esac
+done 3<"$scratch/plan.tsv"
+check_main
+
+menu_by_mouse Aiuto
+wait_for 20 "the help window" "$(window_shown TttAiuto)" || exit 1
+check TttAiuto
+click TttAiuto btnOK
+wait_for 20 "the help window closed" "$(window_gone TttAiuto)" || exit 1
+
+menu_by_mouse Info
+wait_for 20 "the about window" "$(window_shown JTInfo)" || exit 1
+check JTInfo released
+client_corner JTInfo
+declare -a icon
+centre icon JTInfo JTIcona
+xdotool mousemove --sync $((client[0] + icon[0])) $((client[1] + icon[1])) mousedown 1
+sleep 0.5
+shots=$((shots + 1))
+# The pointer stays on the icon while the button is held.
+settle_capture "$scratch/pressed.png" 10 0.3 shoot_area \
+    "$(window_field JTInfo 3)x$(window_field JTInfo 4)+${client[0]}+${client[1]}"
+if "$checker" JTInfo "$scratch/pressed.png" pressed; then
+    echo "JTInfo (pressed): as designed"
+else
+    fail "JTInfo (pressed) differs from the design"
+    cp "$scratch/pressed.png" "${TTT_WINE_SHOTS:-/dev/null}" 2>/dev/null || true
+fi
+xdotool mouseup 1
+sleep 0.5
+check JTInfo released
+stop_program
+finish "$shots pictures of the three windows as designed"
