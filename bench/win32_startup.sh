@@ -40,9 +40,12 @@ tool=${TTT_STARTUP_TOOL:-}
 [ -x "$tool/startup.sh" ] || { echo "win32_startup.sh: no start-up tool at $tool" >&2; exit 2; }
 scripts/deps.sh windows x11
 
-# The build of scripts/windows.sh, with its settings.
+# The build of scripts/windows.sh, with its settings. A folder configured
+# before keeps its toolchain, and CMake would warn that the file given
+# again goes unused.
 build=$(realpath -m "${TTT_WINDOWS_BUILD_DIR:-$ttt_root/build-windows}")
-build_tree "$build" "tictactoe ttt_win32_minimal" -DCMAKE_TOOLCHAIN_FILE="$ttt_root/cmake/mingw-w64-x86_64.cmake" \
+build_tree "$build" "tictactoe ttt_win32_minimal" --no-warn-unused-cli \
+    -DCMAKE_TOOLCHAIN_FILE="$ttt_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON -DTTT_BUILD_BENCH=ON >/dev/null
 game=$build/win32/tictactoe.exe
 minimal=$build/bench/win32/minimal.exe
@@ -91,6 +94,8 @@ echo
 echo "game / minimal, medians:"
 echo "  map    $(ratio "$(median game map_ms)" "$(median minimal map_ms)")"
 echo "  paint  $(ratio "$(median game paint_ms)" "$(median minimal paint_ms)")"
+# CPU time used until the map: what other load on the machine moves least.
+echo "  CPU    $(ratio "$(median game cpu_at_map_ms)" "$(median minimal cpu_at_map_ms)")"
 echo
 echo "sizes in bytes:"
 for f in "$game" "$minimal" "$build"/dist/*setup*.exe; do
