@@ -12,7 +12,8 @@
 source "$(dirname "$0")/session.sh"
 start_session "$@"
 
-main_state() { grep -P '^control\tTttMain\t' "$scratch/probe.txt"; }
+# What the main window shows: its controls but those of no size.
+main_state() { awk -F'\t' '$1 == "control" && $2 == "TttMain" && $7 > 0 && $8 > 0' "$scratch/probe.txt"; }
 
 # close_box WINDOW: a click on the close box at the right end of the
 # window's title bar, which Wine draws between the outer corner and the

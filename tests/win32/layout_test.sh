@@ -2,8 +2,9 @@
 # The Windows program's three windows under Wine at a dpi, read from the
 # running program by the probe: every control of each window is where the
 # design's table at that dpi (export_layout --dpi N) puts it, to the pixel,
-# with the id of its row in the table, no control is missing and none is
-# extra, and each window's client area has the design's size.
+# with the id of its row in the table, no control is missing, none is
+# extra (but for windows of no size), and each window's client area has the
+# design's size.
 # usage: layout_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
@@ -32,10 +33,18 @@ check_layout() {
         got=${got%%$'\n'*}
         [ "$got" = "${ttt_layout[$key]}" ] || fail "$window: $name at $got, not ${ttt_layout[$key]}"
     done
+    # A window outside the design may only be one of no size, that nothing
+    # shows of (the main window's live region for screen readers).
     while read -r name; do
-        [ -n "${ttt_layout[$window/$name]:-}" ] || fail "$window: a control $name that the design does not have"
+        [ -z "${ttt_layout[$window/$name]:-}" ] || continue
+        got="$(field "$window" "$name" 7) $(field "$window" "$name" 8)"
+        if [[ " $got " == *" 0 "* ]]; then
+            echo "$window: $name, outside the design, has no size"
+        else
+            fail "$window: a control $name of size $got that the design does not have"
+        fi
     done <<<"$seen"
-    echo "$window: $(wc -l <<<"$seen") controls checked"
+    echo "$window: $(wc -l <<<"$seen") child windows checked"
 }
 
 # open_dialog WINDOW KEY: opens WINDOW from the Game menu by its keys and

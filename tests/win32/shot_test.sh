@@ -6,7 +6,7 @@
 # probe reads their names; the counters' black, the message's colour), the
 # help list's white, the about window's grey with the check mark, and with
 # the icon held down the lettering and the cyan signature, gone again when
-# it is released.
+# it is released. TTT_WINE_SHOTS=DIR keeps the pictures that differ there.
 # usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT 96 CHECK_WINE_SHOT MATCH_PLAN [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -39,6 +39,14 @@ cells() {
     echo "$out"
 }
 
+# keep FILE: a picture that differs, copied to the folder TTT_WINE_SHOTS
+# names, if it names one.
+keep() {
+    [ -n "${TTT_WINE_SHOTS:-}" ] || return 0
+    mkdir -p "$TTT_WINE_SHOTS"
+    cp "$1" "$TTT_WINE_SHOTS/" && echo "kept as $TTT_WINE_SHOTS/$(basename "$1")" >&2
+}
+
 # check WINDOW [ARG...]: a picture of WINDOW checked with the ARGs.
 check() {
     local window=$1 file
@@ -50,8 +58,8 @@ check() {
     if "$checker" "$window" "$file" "$@"; then
         echo "$window ($*): as designed"
     else
-        fail "$window ($*) differs from the design (shot kept as $file)"
-        cp "$file" "${TTT_WINE_SHOTS:-/dev/null}" 2>/dev/null || true
+        fail "$window ($*) differs from the design"
+        keep "$file"
     fi
 }
 check_main() {
@@ -110,7 +118,7 @@ if "$checker" JTInfo "$scratch/pressed.png" pressed; then
     echo "JTInfo (pressed): as designed"
 else
     fail "JTInfo (pressed) differs from the design"
-    cp "$scratch/pressed.png" "${TTT_WINE_SHOTS:-/dev/null}" 2>/dev/null || true
+    keep "$scratch/pressed.png"
 fi
 xdotool mouseup 1
 sleep 0.5
