@@ -9,7 +9,9 @@
 # .deb and installed-file checks: validators, AppStream compose, lintian),
 # shot (the screenshot script), format (the C++ formatter), windows (the
 # Windows cross build: MinGW-w64's compiler and binutils, NSIS for the
-# installer, and the host compiler for the build's own tools).
+# installer, and the host compiler for the build's own tools), wine (Wine
+# with its 64-bit loader and its own fonts, and the tools through which the
+# Wine tests drive and photograph the Windows program on a private X server).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
@@ -22,6 +24,7 @@ declare -A groups=(
     [shot]="xvfb xdotool dbus imagemagick"
     [format]="clang-format"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
+    [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
 )
 
 wanted=()

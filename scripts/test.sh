@@ -5,6 +5,9 @@
 # sanitize.sh).
 # shellcheck source=lib/build.sh
 source "$(dirname "$0")/lib/build.sh"
-"$ttt_root/scripts/deps.sh" build x11 wayland package
-build_tree "$ttt_root/build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON
+"$ttt_root/scripts/deps.sh" build x11 wayland package wine
+# The Windows program and the probe that the Wine tests (tests/win32) run.
+"$ttt_root/scripts/windows.sh" >/dev/null
+build_tree "$ttt_root/build" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTTT_WARNINGS_AS_ERRORS=ON \
+    -DTTT_WINDOWS_BUILD="$(realpath -m "${TTT_WINDOWS_BUILD_DIR:-$ttt_root/build-windows}")"
 "$ttt_root/scripts/ctest-no-surprise-skips.sh" "$ttt_root/build" --parallel "$(nproc)"

@@ -48,7 +48,7 @@ ttt_wine_fonts=/usr/share/wine/fonts
 require_wine() {
     require wine wine
     require wineserver wine
-    [ -x /usr/lib/wine/wine64 ] ||
+    WINEDEBUG=-all wine --version >/dev/null 2>&1 ||
         { echo "$(basename "$0"): no 64-bit Wine loader: install the Debian package wine64 (scripts/deps.sh wine installs it)" >&2; exit 1; }
     [ -f "$ttt_wine_fonts/sserife.fon" ] ||
         { echo "$(basename "$0"): no Wine fonts in $ttt_wine_fonts: install the Debian package fonts-wine (scripts/deps.sh wine installs it)" >&2; exit 1; }
