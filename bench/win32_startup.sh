@@ -99,7 +99,7 @@ echo "  CPU    $(ratio "$(median game cpu_at_map_ms)" "$(median minimal cpu_at_m
 echo
 echo "sizes in bytes:"
 for f in "$game" "$minimal" "$build"/dist/*setup*.exe; do
-    [ -f "$f" ] || { echo "  installer: none in $build/dist (scripts/windows.sh makes it)"; continue; }
+    [ -f "$f" ] || { echo "  installer: none in ${build#"$ttt_root"/}/dist (scripts/windows.sh makes it)"; continue; }
     printf '  %-12s %9d  %s\n' "$(basename "$f")" "$(stat -c %s "$f")" "${f#"$ttt_root"/}"
 done
 
