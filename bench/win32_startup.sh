@@ -38,8 +38,8 @@ runs=${1:-20}
 tool=${TTT_STARTUP_TOOL:-}
 [ -n "$tool" ] || { echo "win32_startup.sh: set TTT_STARTUP_TOOL to the start-up tool's folder" >&2; exit 2; }
 [ -x "$tool/startup.sh" ] || { echo "win32_startup.sh: no start-up tool at $tool" >&2; exit 2; }
-# the cross build; the X server and the libraries the measuring tool builds
-# its watcher with; Wine
+# The cross build, the X server with the libraries that the measuring tool
+# builds its watcher with, and Wine.
 scripts/deps.sh windows x11 wine
 
 # The build of scripts/windows.sh, with its settings. A folder configured
