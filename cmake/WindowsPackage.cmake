@@ -3,8 +3,8 @@
 # installer (NSIS, packaging/windows/installer.nsi) that installs that same
 # file, both named with the version:
 #   tictactoe-<version>-win64-portable.exe, tictactoe-<version>-win64-setup.exe
-# The downloads carry the program without its symbol table (half its
-# size); the build's own tictactoe.exe keeps it for debugging.
+# The downloads carry the program without symbols whatever the build type
+# (a RelWithDebInfo build's own tictactoe.exe keeps them for debugging).
 # Not part of the default build: the program builds without NSIS.
 # TTT_WINDOWS_DIST names the folder.
 include_guard(GLOBAL)

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Reads the Windows program as it is downloaded (the portable .exe, the
+# one the installer installs) with MinGW's binutils, and fails unless it
+# imports only DLLs that come with Windows, carries the PE hardening flags
+# and the stack canaries and fortified calls, and holds its resources: the
+# icon group 1 at every size, the manifest (per-monitor dpi, no elevation,
+# Windows 7 to 11, not Common Controls 6) and the version record.
+# usage: exe_test.sh WINDOWS_BUILD VERSION RELEASE_DATE ICON_SIZE...
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+
+build=$1 version=$2 date=$3
+shift 3
+sizes=("$@")
+require x86_64-w64-mingw32-objdump binutils-mingw-w64-x86-64
+require x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
+require x86_64-w64-mingw32-nm binutils-mingw-w64-x86-64
+exe=$build/dist/tictactoe-$version-win64-portable.exe
+[ -s "$exe" ] || { echo "$(basename "$0"): no $exe: build it with scripts/windows.sh" >&2; exit 1; }
+
+failed=0
+check() { # check NAME COMMAND...: runs the command quietly, reports the result
+    local name=$1; shift
+    if "$@" >/dev/null 2>&1; then
+        echo "ok      $name"
+    else
+        echo "FAILED  $name"
+        failed=1
+    fi
+}
+
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+# The DLLs that every Windows since 7 has in its system folder and that a
+# Win32 program of this kind may use.
+system='^(kernel32|user32|gdi32|msimg32|advapi32|msvcrt|shell32|comctl32|comdlg32|ole32|oleaut32|uxtheme|dwmapi|shcore|imm32|winmm|version|ntdll|oleacc|uiautomationcore)\.dll$'
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
+echo "imports: $(tr '\n' ' ' <<<"$imports")"
+check "imports some DLL at all" test -n "$imports"
+check "imports only system DLLs" test -z "$(grep -Eiv "$system" <<<"$imports")"
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    check "PE flag $flag" grep -Eq "^\s+$flag\$" <<<"$headers"
+done
+check "relocation table kept (for DYNAMIC_BASE)" grep -q '\.reloc' <<<"$(x86_64-w64-mingw32-objdump -h "$exe")"
+# The program ships without symbols; its compiled objects show what the
+# compiler put in, and the import check above that libssp was linked in.
+objects=$build/win32/CMakeFiles/tictactoe.dir
+symbols=$(find "$objects" -name '*.obj' -exec x86_64-w64-mingw32-nm {} + 2>/dev/null)
+check "stack protector (calls __stack_chk_fail)" grep -Eq ' U __stack_chk_fail$' <<<"$symbols"
+check "fortified calls (__*_chk)" grep -Eq ' U __[a-z0-9]+_chk$' <<<"$(grep -v stack_chk <<<"$symbols")"
+
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
+group=$(sed -n '/^1 14 \/\* RT_GROUP_ICON \*\//,/^END/p' <<<"$resources")
+check "icon group 1 with ${#sizes[@]} sizes" grep -q "Has ${#sizes[@]} elements" <<<"$group"
+for n in "${sizes[@]}"; do
+    side=$(printf '\\%03o' $((n % 256)))
+    check "icon ${n}x$n, 32 bits" grep -Fq "\"$side$side\\000\\000\", 1, 32," <<<"$group"
+done
+manifest=$(sed -n '/^1 24 \/\* RT_MANIFEST \*\//,/^END/p' <<<"$resources" | sed 's/""/"/g')
+check "manifest: per-monitor dpi awareness" grep -Fq '>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest"
+check "manifest: dpiAware true/pm" grep -Fq '>true/pm</dpiAware>' <<<"$manifest"
+check "manifest: runs as the invoker" grep -Fq 'level="asInvoker"' <<<"$manifest"
+for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+    1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    check "manifest: supported OS $os" grep -Fq "<supportedOS Id=\"{$os}\"/>" <<<"$manifest"
+done
+check "manifest: classic controls (no Common Controls 6)" test -z "$(grep -i 'Common-Controls' <<<"$manifest")"
+version_record=$(sed -n '/^1 VERSIONINFO/,/^END/p' <<<"$resources")
+check "version: product name" grep -Fq 'VALUE "ProductName", "Tic tac toe"' <<<"$version_record"
+check "version: $version" grep -Fq "VALUE \"ProductVersion\", \"$version\"" <<<"$version_record"
+check "version: file version ${version//./, }" grep -Eq "FILEVERSION ${version//./, }(, 0)?\$" <<<"$version_record"
+check "version: released $date" grep -Fq "Released $date" <<<"$version_record"
+
+exit "$failed"
