@@ -15,7 +15,7 @@ build_tree "$build" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitize" \
 # counted buffer without a final NUL, which is valid and would be reported.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:disable_coredump=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# The Wine tests (wine_*) are left out: they test the Windows program,
-# which is cross-built and which no sanitizer here instruments, and
-# scripts/test.sh runs them.
-"$ttt_root/scripts/ctest-no-surprise-skips.sh" "$build" --parallel "$(nproc)" --exclude-regex '^wine_'
+# The tests of the Windows program and its downloads (wine_*, windows_*)
+# are left out: the program is cross-built and no sanitizer here
+# instruments it, and scripts/test.sh runs them.
+"$ttt_root/scripts/ctest-no-surprise-skips.sh" "$build" --parallel "$(nproc)" --exclude-regex '^(wine|windows)_'
