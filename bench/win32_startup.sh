@@ -91,19 +91,26 @@ median() { # median LABEL COLUMN
             print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+size_line() { # size_line LABEL FILE
+    printf '  %-10s %9d  %s\n' "$1" "$(stat -c %s "$2")" "${2#"$ttt_root"/}"
+}
 
 echo
 echo "game / minimal, medians:"
 echo "  map    $(ratio "$(median game map_ms)" "$(median minimal map_ms)")"
 echo "  paint  $(ratio "$(median game paint_ms)" "$(median minimal paint_ms)")"
-# CPU time used until the map: what other load on the machine moves least.
+# CPU time used until the map: less moved by other load than the wall time.
 echo "  CPU    $(ratio "$(median game cpu_at_map_ms)" "$(median minimal cpu_at_map_ms)")"
 echo
 echo "sizes in bytes:"
-for f in "$game" "$minimal" "$build"/dist/*setup*.exe; do
-    [ -f "$f" ] || { echo "  installer: none in ${build#"$ttt_root"/}/dist (scripts/windows.sh makes it)"; continue; }
-    printf '  %-12s %9d  %s\n' "$(basename "$f")" "$(stat -c %s "$f")" "${f#"$ttt_root"/}"
-done
+size_line game "$game"
+size_line minimal "$minimal"
+installers=("$build"/dist/*setup*.exe)
+if [ -f "${installers[0]}" ]; then
+    for f in "${installers[@]}"; do size_line installer "$f"; done
+else
+    echo "  installer: none in ${build#"$ttt_root"/}/dist (scripts/windows.sh makes it)"
+fi
 
 # Every launch must have ended with its run, and one desktop process
 # served them all.
