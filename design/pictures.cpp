@@ -95,8 +95,7 @@ Image decodeXpm(const char *const xpm[])
     int colours = 0;
     int perPixel = 0;
     if (header.size() < 4 || !numberOf(header[0], width) || !numberOf(header[1], height)
-        || !numberOf(header[2], colours) || !numberOf(header[3], perPixel) || width <= 0 || height <= 0
-        || colours <= 0)
+        || !numberOf(header[2], colours) || !numberOf(header[3], perPixel) || width <= 0 || height <= 0 || colours <= 0)
         throw std::invalid_argument(std::string("XPM: bad header: ") + xpm[0]);
     if (perPixel != 1)
         throw std::invalid_argument("XPM: only one character per pixel is read");

@@ -43,8 +43,7 @@ class SeededRandomSource final : public RandomSource {
 public:
     explicit SeededRandomSource(std::uint32_t seed)
         : engine_(seed)
-    {
-    }
+    {}
     void reseed() override {}
     // unitFromBits() of the engine's next 32 bits.
     float draw() override { return unitFromBits(static_cast<std::uint32_t>(engine_())); }

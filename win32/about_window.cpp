@@ -153,9 +153,9 @@ void showAbout(HWND owner)
     About about;
     UINT dpi = 96;
     const POINT place = designPlace(da::JTInfo, &dpi);
-    HWND window = CreateWindowExW(ExStyle, AboutClass, wide(da::JTInfo.caption).c_str(), Style, place.x, place.y, 0, 0,
-                                  owner, nullptr,
-                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &about);
+    HWND window =
+        CreateWindowExW(ExStyle, AboutClass, wide(da::JTInfo.caption).c_str(), Style, place.x, place.y, 0, 0, owner,
+                        nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &about);
     if (!window)
         return;
     fitWindow(window, da::JTInfo, dpiOf(window), false, place);

@@ -17,9 +17,9 @@ struct Made {
 
 Made kindOf(const design::Control &control)
 {
-    const DWORD align = control.align == design::Align::Centre ? SS_CENTER
+    const DWORD align = control.align == design::Align::Centre  ? SS_CENTER
                         : control.align == design::Align::Right ? SS_RIGHT
-                                                                 : SS_LEFT;
+                                                                : SS_LEFT;
     const DWORD border = control.border ? WS_BORDER : 0;
     switch (control.kind) {
     case design::Kind::Label:
@@ -42,8 +42,7 @@ Made kindOf(const design::Control &control)
 
 ControlSet::ControlSet(const design::WindowDesign &design)
     : design_(design)
-{
-}
+{}
 
 ControlSet::~ControlSet()
 {
@@ -64,10 +63,10 @@ void ControlSet::create(HWND parent, UINT dpi,
         if (control.kind == design::Kind::PictureBox)
             made = {pictureClass(control), 0, 0};
         const design::Pixels &r = rows[static_cast<std::size_t>(index) + 1].rect;
-        HWND window = CreateWindowExW(made.exStyle, made.windowClass, wide(control.caption).c_str(),
-                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | made.style, r.x, r.y, r.width,
-                                      r.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + index)),
-                                      instance, nullptr);
+        HWND window =
+            CreateWindowExW(made.exStyle, made.windowClass, wide(control.caption).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | made.style, r.x, r.y, r.width, r.height, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + index)), instance, nullptr);
         // Each new control goes on top: the design lists them bottom first.
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control)), FALSE);

@@ -37,9 +37,10 @@ UINT dpiAt(POINT screenPoint)
     // Monitor dpi comes from shcore, which Windows 7 lacks.
     using GetDpiForMonitorFn = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
     static HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    static const auto getDpiForMonitor = shcore ? reinterpret_cast<GetDpiForMonitorFn>(reinterpret_cast<void *>(
-                                                      GetProcAddress(shcore, "GetDpiForMonitor")))
-                                                : nullptr;
+    static const auto getDpiForMonitor =
+        shcore
+            ? reinterpret_cast<GetDpiForMonitorFn>(reinterpret_cast<void *>(GetProcAddress(shcore, "GetDpiForMonitor")))
+            : nullptr;
     if (getDpiForMonitor) {
         UINT x = 0;
         UINT y = 0;

@@ -83,9 +83,9 @@ void showHelp(HWND owner)
     Help help;
     UINT dpi = 96;
     const POINT place = designPlace(dh::TttAiuto, &dpi);
-    HWND window = CreateWindowExW(ExStyle, HelpClass, wide(dh::TttAiuto.caption).c_str(), Style, place.x, place.y, 0,
-                                  0, owner, nullptr,
-                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &help);
+    HWND window =
+        CreateWindowExW(ExStyle, HelpClass, wide(dh::TttAiuto.caption).c_str(), Style, place.x, place.y, 0, 0, owner,
+                        nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &help);
     if (!window)
         return;
     fitWindow(window, dh::TttAiuto, dpiOf(window), false, place);

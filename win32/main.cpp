@@ -3,11 +3,10 @@
 #include "game/random_source.h"
 #include "win32/main_window.h"
 
-#include <objbase.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <objbase.h>
 #include <string>
 
 namespace {

@@ -82,8 +82,7 @@ int commandOf(const dm::MenuItem &item)
 MainWindow::MainWindow(std::unique_ptr<game::RandomSource> random)
     : match_(std::move(random))
     , controls_(mainDesign())
-{
-}
+{}
 
 MainWindow::~MainWindow()
 {
@@ -106,8 +105,8 @@ bool MainWindow::create(HINSTANCE instance, int show)
     // the resources lack it.
     bigIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                              GetSystemMetrics(SM_CYICON), 0));
-    smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
     if (!bigIcon_)
         bigIcon_ = makeIcon(design::Picture::BoardIcon, 1);
 

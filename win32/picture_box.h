@@ -26,7 +26,7 @@ void setPressHandler(HWND box, std::function<void(bool pressed)> handler);
 void setBoxCursor(HWND box, HCURSOR cursor);
 
 // Paints a picture box's look into `client`.
-void paintPictureBox(HDC dc, const RECT &client, COLORREF ground, bool border,
-                     std::optional<design::Picture> picture, int factor);
+void paintPictureBox(HDC dc, const RECT &client, COLORREF ground, bool border, std::optional<design::Picture> picture,
+                     int factor);
 
 }  // namespace win32

@@ -51,12 +51,16 @@ QImage TestWindowsIcon::desktopIcon(int size)
 
 bool TestWindowsIcon::maskBit(int index, int x, int y) const
 {
-    // ICONDIRENTRY: offset at 12; the entry: a 40-byte header, n * n BGRA
-    // pixels, then mask rows of 32-bit multiples, bottom row first.
+    // ICONDIRENTRY: offset at 12; the entry: a 40-byte header (bits per
+    // pixel at 14), a palette for 8 bits or fewer, the colour rows, then the
+    // mask rows, every row padded to 32 bits, bottom row first.
     const qsizetype offset = little(file, 6 + 16 * index + 12, 4);
     const int n = fileSizes[index];
+    const int bits = int(little(file, offset + 14, 2));
+    const qsizetype palette = bits <= 8 ? (qsizetype(1) << bits) * 4 : 0;
+    const qsizetype colourRowBytes = (qsizetype(n) * bits + 31) / 32 * 4;
     const qsizetype rowBytes = (n + 31) / 32 * 4;
-    const qsizetype at = offset + 40 + qsizetype(n) * n * 4 + (n - 1 - y) * rowBytes + x / 8;
+    const qsizetype at = offset + 40 + palette + colourRowBytes * n + (n - 1 - y) * rowBytes + x / 8;
     return (static_cast<quint8>(file.at(at)) & (0x80 >> (x % 8))) != 0;
 }
 
