@@ -32,10 +32,23 @@ std::string joinNews(const std::vector<std::string> &news)
     return text;
 }
 
+template <typename Function>
+Function oleFunction(HMODULE ole, const char *name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(ole, name)));
+}
+
 Announcer::~Announcer()
 {
     if (services_)
         services_->Release();
+    if (comStarted_) {
+        using CoUninitializeFn = void(WINAPI *)();
+        if (const auto uninitialize = oleFunction<CoUninitializeFn>(ole_, "CoUninitialize"))
+            uninitialize();
+    }
+    if (ole_)
+        FreeLibrary(ole_);
 }
 
 void Announcer::create(HWND window)
@@ -43,12 +56,27 @@ void Announcer::create(HWND window)
     news_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(NewsId)),
                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+}
+
+void Announcer::connect()
+{
+    if (ole_ || !news_)
+        return;
+    ole_ = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!ole_)
+        return;
+    using CoInitializeExFn = HRESULT(WINAPI *)(void *, DWORD);
+    using CoCreateInstanceFn = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
+    const auto initialize = oleFunction<CoInitializeExFn>(ole_, "CoInitializeEx");
+    const auto createInstance = oleFunction<CoCreateInstanceFn>(ole_, "CoCreateInstance");
+    if (!initialize || !createInstance)
+        return;
+    comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     void *services = nullptr;
-    if (CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services) != S_OK)
+    if (createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services) != S_OK)
         return;
     services_ = static_cast<IAccPropServices *>(services);
-    VARIANT polite;
-    VariantInit(&polite);
+    VARIANT polite{};
     polite.vt = VT_I4;
     polite.lVal = Polite;
     services_->SetHwndProp(news_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);

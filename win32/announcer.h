@@ -2,8 +2,9 @@
 // each action ("The computer takes cell 5.", the result) as a polite live
 // region, and the counters named with their captions ("Computer 1"). The
 // live region is a text window of no size, so nothing shows on the screen.
-// Uses the accessibility annotation service of Windows where it exists;
-// without it, the program works the same, silently.
+// Uses the accessibility annotation service of Windows (COM, loaded when
+// connected, not at start) where it exists; without it, the program works
+// the same, silently.
 #pragma once
 
 #include "win32/winapi.h"
@@ -27,6 +28,8 @@ public:
 
     // Makes the live region in `window`.
     void create(HWND window);
+    // Reaches the annotation service and marks the live region polite.
+    void connect();
     // Hands the pieces of news to the screen reader as one text.
     void announce(const std::vector<std::string> &news);
     // Gives `control` the name a screen reader says for it.
@@ -34,6 +37,8 @@ public:
 
 private:
     HWND news_ = nullptr;
+    HMODULE ole_ = nullptr;
+    bool comStarted_ = false;
     IAccPropServices *services_ = nullptr;
 };
 

@@ -122,7 +122,7 @@ void drawPicture(HDC dc, int x, int y, design::Picture picture, int factor)
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     const int width = image.width * factor;
     const int height = image.height * factor;
-    AlphaBlend(dc, x, y, width, height, memory, 0, 0, width, height, blend);
+    GdiAlphaBlend(dc, x, y, width, height, memory, 0, 0, width, height, blend);
     SelectObject(memory, old);
     DeleteDC(memory);
 }

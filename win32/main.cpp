@@ -46,10 +46,5 @@ int run(HINSTANCE instance, int show)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    // The accessibility annotations are COM objects of this thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const int status = run(instance, show);
-    if (SUCCEEDED(com))
-        CoUninitialize();
-    return status;
+    return run(instance, show);
 }

@@ -134,6 +134,9 @@ bool MainWindow::create(HINSTANCE instance, int show)
         controls_.place(dpiOf(window_));
     ShowWindow(window_, show);
     UpdateWindow(window_);
+    // The screen reader's extras come after the first paint, so that they
+    // cost the start nothing.
+    PostMessageW(window_, ConnectScreenReader, 0, 0);
     return true;
 }
 
@@ -184,6 +187,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         makeCursor();
         followDpiChange(window_, dm::TttMain, true, wParam, lParam);
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
+    case ConnectScreenReader:
+        announcer_.connect();
+        nameCounters(match_.view());
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -294,21 +301,22 @@ void MainWindow::drawView(const game::View &view)
         EnableWindow(Brain[i], view.levelChoiceEnabled);
     setText(Messaggio, view.Messaggio);
     controls_.setTextColour(Messaggio, messageColour(view.messageColour));
-    // A counter reads with its caption: "Computer 1".
-    const auto count = [this](HWND counter, const design::Control &caption, int value) {
-        const std::string text = std::to_string(value);
-        if (setText(counter, text) || firstView_)
-            announcer_.name(counter, std::string(caption.caption) + ' ' + text);
-    };
-    count(PC, dm::Label1, view.PC);
-    count(PU, dm::Label2, view.PU);
-    count(PP, dm::Label3, view.PP);
-    firstView_ = false;
+    if (setText(PC, std::to_string(view.PC)) | setText(PU, std::to_string(view.PU))
+        | setText(PP, std::to_string(view.PP)))
+        nameCounters(view);
     // A match that ends under the keyboard leaves the focus on Start.
     if (focusOnBoard && !view.boardEnabled)
         SetFocus(btnInizio);
     UpdateWindow(window_);
     announcer_.announce(view.news);
+}
+
+// A counter reads with its caption: "Computer 1".
+void MainWindow::nameCounters(const game::View &view)
+{
+    announcer_.name(PC, std::string(dm::Label1.caption) + ' ' + std::to_string(view.PC));
+    announcer_.name(PU, std::string(dm::Label2.caption) + ' ' + std::to_string(view.PU));
+    announcer_.name(PP, std::string(dm::Label3.caption) + ' ' + std::to_string(view.PP));
 }
 
 game::Cell MainWindow::cellOf(HWND control) const

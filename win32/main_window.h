@@ -42,6 +42,8 @@ private:
     void drawView(const game::View &view);
     void choose(HWND option);
     void makeCursor();
+    void nameCounters(const game::View &view);
+    static constexpr UINT ConnectScreenReader = WM_APP;
 
     // Keys.
     bool pressAccessKey(wchar_t letter);
@@ -68,7 +70,6 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;
-    bool firstView_ = true;
 };
 
 }  // namespace win32
