@@ -7,7 +7,7 @@
 # With "mouse" the choices, Start and the cells are clicked at their
 # places in the design's table; with "keys" the choices and Start take
 # their access keys, and the human's moves alternate between the digits
-# and Tab to the board, the arrows and Space.
+# (top row and keypad) and Tab to the board, the arrows and Space.
 # usage: match_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI MATCH_PLAN mouse|keys [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -41,12 +41,15 @@ choose() {
 focused() { awk -F'\t' '$1 == "focus" && $2 == "TttMain" { print $3 }' "$scratch/probe.txt"; }
 
 # key_move CELL INDEX: the INDEX-th move of the match by keys: a digit for
-# even ones, else Tab until a cell has the focus, the arrows to CELL and
-# Space.
+# even ones (the top row's, and the keypad's for every other one), else Tab
+# until a cell has the focus, the arrows to CELL and Space.
 key_move() {
     local cell=$1 at row col
-    if (($2 % 2 == 0)); then
+    if (($2 % 4 == 0)); then
         xdotool key "$cell"
+        return
+    elif (($2 % 4 == 2)); then
+        xdotool key "KP_$cell"
         return
     fi
     for _ in $(seq 30); do
@@ -79,6 +82,8 @@ check_expected() {
 }
 
 start_program "TTT_SEED=$seed"
+# The keypad gives digits with Num Lock on.
+[ "$mode" = mouse ] || xdotool key Num_Lock
 matches=0 index=0 result=''
 play_match() { # FIRST LEVEL RESULT
     result=$3 index=0
