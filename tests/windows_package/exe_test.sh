@@ -51,9 +51,12 @@ check "fortified calls (__*_chk)" grep -Eq ' U __[a-z0-9]+_chk$' <<<"$(grep -v s
 resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
 group=$(sed -n '/^1 14 \/\* RT_GROUP_ICON \*\//,/^END/p' <<<"$resources")
 check "icon group 1 with ${#sizes[@]} sizes" grep -q "Has ${#sizes[@]} elements" <<<"$group"
+# An entry: width and height (256 as 0), 16 colours with 4 bits per pixel,
+# or none (256 colours, 8 bits; or 32 bits); the icon file's own test reads
+# the pixels.
 for n in "${sizes[@]}"; do
-    side=$(printf '\\%03o' $((n % 256)))
-    check "icon ${n}x$n, 32 bits" grep -Fq "\"$side$side\\000\\000\", 1, 32," <<<"$group"
+    side=$(printf '\\\\%03o' $((n % 256)))
+    check "icon ${n}x$n" grep -Eq "\"$side$side\\\\(020\\\\000\", 1, 4|000\\\\000\", 1, (8|32))," <<<"$group"
 done
 manifest=$(sed -n '/^1 24 \/\* RT_MANIFEST \*\//,/^END/p' <<<"$resources" | sed 's/""/"/g')
 check "manifest: per-monitor dpi awareness" grep -Fq '>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest"
