@@ -15,9 +15,6 @@ namespace da = design::about;
 
 namespace {
 
-constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
-constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
-
 struct About {
     ControlSet controls{design::windows()[2]};
     HWND icon = nullptr;
@@ -137,30 +134,16 @@ bool typedOnOk(const MSG &msg, const About &about)
 
 void registerAboutWindow(HINSTANCE instance)
 {
-    WNDCLASSEXW cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = aboutProc;
-    cls.hInstance = instance;
     // Over the window's own surface the pointer says "no drop".
-    cls.hCursor = LoadCursorW(nullptr, IDC_NO);
-    cls.hbrBackground = brushOf(colorref(da::JTInfo.ground.rgb));
-    cls.lpszClassName = AboutClass;
-    RegisterClassExW(&cls);
+    registerDialogClass(instance, AboutClass, aboutProc, IDC_NO, colorref(da::JTInfo.ground.rgb));
 }
 
 void showAbout(HWND owner)
 {
     About about;
-    UINT dpi = 96;
-    const POINT place = designPlace(da::JTInfo, &dpi);
-    HWND window =
-        CreateWindowExW(ExStyle, AboutClass, wide(da::JTInfo.caption).c_str(), Style, place.x, place.y, 0, 0, owner,
-                        nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &about);
+    HWND window = createDialog(owner, AboutClass, da::JTInfo, &about, about.controls);
     if (!window)
         return;
-    fitWindow(window, da::JTInfo, dpiOf(window), false, place);
-    if (dpiOf(window) != about.controls.dpi())
-        about.controls.place(dpiOf(window));
     SetWindowTextW(about.controls.find(da::Titolo1.name), wide(da::Title).c_str());
     SetWindowTextW(about.controls.find(da::Titolo2.name), wide(da::Release).c_str());
     ShowWindow(window, SW_SHOW);

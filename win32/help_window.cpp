@@ -14,9 +14,6 @@ namespace dh = design::help;
 
 namespace {
 
-constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
-constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
-
 struct Help {
     ControlSet controls{design::windows()[1]};
     HWND okButton = nullptr;
@@ -68,29 +65,15 @@ LRESULT CALLBACK helpProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 void registerHelpWindow(HINSTANCE instance)
 {
-    WNDCLASSEXW cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = helpProc;
-    cls.hInstance = instance;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.hbrBackground = brushOf(colourOf(dh::TttAiuto.ground, COLOR_BTNFACE));
-    cls.lpszClassName = HelpClass;
-    RegisterClassExW(&cls);
+    registerDialogClass(instance, HelpClass, helpProc, IDC_ARROW, colourOf(dh::TttAiuto.ground, COLOR_BTNFACE));
 }
 
 void showHelp(HWND owner)
 {
     Help help;
-    UINT dpi = 96;
-    const POINT place = designPlace(dh::TttAiuto, &dpi);
-    HWND window =
-        CreateWindowExW(ExStyle, HelpClass, wide(dh::TttAiuto.caption).c_str(), Style, place.x, place.y, 0, 0, owner,
-                        nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), &help);
+    HWND window = createDialog(owner, HelpClass, dh::TttAiuto, &help, help.controls);
     if (!window)
         return;
-    fitWindow(window, dh::TttAiuto, dpiOf(window), false, place);
-    if (dpiOf(window) != help.controls.dpi())
-        help.controls.place(dpiOf(window));
     ShowWindow(window, SW_SHOW);
     SetFocus(help.controls.find(dh::lisAiuto.name));
     runModal(owner, window);

@@ -64,3 +64,18 @@ settle_capture() {
     done
     mv "$dir/a.png" "$out"
 }
+
+# check NAME COMMAND [ARG...]: runs the command quietly and prints "ok" or
+# "FAILED" before NAME; a failure sets check_failed to 1, which the caller
+# exits with once every check has run.
+check_failed=0
+check() {
+    local name=$1
+    shift
+    if "$@" >/dev/null 2>&1; then
+        echo "ok      $name"
+    else
+        echo "FAILED  $name"
+        check_failed=1
+    fi
+}

@@ -13,17 +13,6 @@ Release | RelWithDebInfo) ;;
 *) echo "skipped: '${config:-no build type}' builds are not hardened"; exit 77 ;;
 esac
 
-failed=0
-check() { # check NAME COMMAND...: runs the command quietly, reports the result
-    local name=$1; shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok      $name"
-    else
-        echo "MISSING $name"
-        failed=1
-    fi
-}
-
 header=$(readelf -hW "$bin")
 dynamic=$(readelf -dW "$bin")
 segments=$(readelf -lW "$bin")
@@ -50,9 +39,9 @@ if grep -q 'Machine: *Advanced Micro Devices X86-64' <<<"$header"; then
         check "control-flow protection (endbr64 at main)" \
             grep -Eq '^ *[0-9a-f]+:.*endbr64' <<<"$(objdump -d --no-show-raw-insn --disassemble=main "$bin" | sed -n '/<main>:/,/^$/p' | sed -n 2p)"
     else
-        echo "MISSING control-flow protection (IBT, SHSTK property)"
-        failed=1
+        echo "FAILED  control-flow protection (IBT, SHSTK property)"
+        check_failed=1
     fi
 fi
 
-exit "$failed"
+exit "$check_failed"

@@ -9,10 +9,6 @@
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 start_session "$@"
-declare game_key help_key about_key
-access_key game_key Gioco
-access_key help_key Aiuto
-access_key about_key Info
 
 # check_layout WINDOW: the last probe's reading of WINDOW against the table.
 check_layout() {
@@ -47,13 +43,10 @@ check_layout() {
     echo "$window: $(wc -l <<<"$seen") child windows checked"
 }
 
-# open_dialog WINDOW KEY: opens WINDOW from the Game menu by its keys and
-# checks it.
+# check_dialog WINDOW ITEM: opens WINDOW with the Game menu's ITEM by its
+# keys and checks it.
 check_dialog() {
-    focus_window TttMain
-    xdotool key --clearmodifiers "alt+$game_key"
-    sleep 0.3
-    xdotool key "$2"
+    menu_by_keys "$2"
     wait_for 20 "$1 open" "$(window_shown "$1")" || return 0
     check_layout "$1"
     click "$1" "$(first_button "$1")"
@@ -66,7 +59,7 @@ first_button() {
 
 start_program
 check_layout TttMain
-check_dialog TttAiuto "$help_key"
-check_dialog JTInfo "$about_key"
+check_dialog TttAiuto Aiuto
+check_dialog JTInfo Info
 stop_program
 finish "the three windows' controls are where the design puts them at ${4} dpi"

@@ -162,7 +162,9 @@ menu_by_keys() {
     access_key item "$1"
     focus_window TttMain
     xdotool key --clearmodifiers "alt+$game"
-    sleep 0.3
+    # The item's key counts only once the menu is open, which takes longer
+    # on a busy machine.
+    wait_for 20 "the Game menu open" '$1 == "menu" { ok = 1 } END { exit !ok }' || return 1
     xdotool key "$item"
 }
 

@@ -18,17 +18,6 @@ require x86_64-w64-mingw32-nm binutils-mingw-w64-x86-64
 exe=$build/dist/tictactoe-$version-win64-portable.exe
 [ -s "$exe" ] || { echo "$(basename "$0"): no $exe: build it with scripts/windows.sh" >&2; exit 1; }
 
-failed=0
-check() { # check NAME COMMAND...: runs the command quietly, reports the result
-    local name=$1; shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok      $name"
-    else
-        echo "FAILED  $name"
-        failed=1
-    fi
-}
-
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 # The DLLs that every Windows since 7 has in its system folder and that a
 # Win32 program of this kind may use.
@@ -73,4 +62,4 @@ check "version: $version" grep -Fq "VALUE \"ProductVersion\", \"$version\"" <<<"
 check "version: file version ${version//./, }" grep -Eq "FILEVERSION ${version//./, }(, 0)?\$" <<<"$version_record"
 check "version: released $date" grep -Fq "Released $date" <<<"$version_record"
 
-exit "$failed"
+exit "$check_failed"

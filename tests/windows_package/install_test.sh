@@ -25,16 +25,6 @@ load_layout "$3"
 start_xserver --no-bus
 start_wine
 
-failed=0
-check() { # check NAME COMMAND...: runs the command quietly, reports the result
-    local name=$1; shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok      $name"
-    else
-        echo "FAILED  $name"
-        failed=1
-    fi
-}
 # window_shown, window_gone: whether an X window has the main window's title.
 # shellcheck disable=SC2317  # called through check
 window_shown() { xdotool search --name "^$main_title\$" >/dev/null 2>&1; }
@@ -99,4 +89,4 @@ check "the shortcut is gone" test ! -e "$shortcut"
 check "the Add/Remove Programs entry is gone" entry_gone
 check "no Wine process is left" wine_wait 30
 
-exit "$failed"
+exit "$check_failed"

@@ -12,7 +12,8 @@
 //       1 or 0 for buttons and '-' for the rest;
 //   focus WINDOW NAME  the control that holds the keyboard focus;
 //   rows WINDOW NAME COUNT, then row WINDOW NAME INDEX TEXT per row of
-//       a list box.
+//       a list box;
+//   menu  a popup menu is open (a shown window of the system's menu class).
 // Texts come last on their lines, so that an empty one leaves no gap.
 // usage: probe.exe   (exit status 1 when none of the windows is open)
 #include "design/layout.h"
@@ -165,6 +166,9 @@ int main()
     _setmode(_fileno(stdout), _O_BINARY);
     int found = 0;
     EnumWindows(visit, reinterpret_cast<LPARAM>(&found));
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu && IsWindowVisible(menu))
+        std::printf("menu\n");
     std::fflush(stdout);
     if (found == 0) {
         std::fprintf(stderr, "probe: none of the windows TttMain, TttAiuto, JTInfo is open\n");
