@@ -35,7 +35,17 @@ check "relocation table kept (for DYNAMIC_BASE)" grep -q '\.reloc' <<<"$(x86_64-
 objects=$build/win32/CMakeFiles/tictactoe.dir
 symbols=$(find "$objects" -name '*.obj' -exec x86_64-w64-mingw32-nm {} + 2>/dev/null)
 check "stack protector (calls __stack_chk_fail)" grep -Eq ' U __stack_chk_fail$' <<<"$symbols"
-check "fortified calls (__*_chk)" grep -Eq ' U __[a-z0-9]+_chk$' <<<"$(grep -v stack_chk <<<"$symbols")"
+# Whether a call stays fortified depends on what the compiler can prove
+# (Debian 13's MinGW leaves none in this program), so the flags are read,
+# and shown to fortify a copy of unknown length into a buffer of known size.
+flags=$(sed -n 's/^CXX_FLAGS = //p' "$objects/flags.make")
+check "compiled with _FORTIFY_SOURCE" grep -Eq -- '-D_FORTIFY_SOURCE=[23]( |$)' <<<"$flags"
+new_scratch scratch
+# shellcheck disable=SC2086  # the flags are meant to split
+printf '#include <cstring>\nchar buffer[8];\nvoid copy(const char *s, std::size_t n) { std::memcpy(buffer, s, n); }\n' |
+    x86_64-w64-mingw32-g++-posix $flags -x c++ -c - -o "$scratch/copy.obj" 2>/dev/null
+check "those flags fortify a copy (__memcpy_chk)" grep -q ' U __memcpy_chk$' \
+    <<<"$(x86_64-w64-mingw32-nm "$scratch/copy.obj" 2>/dev/null)"
 
 resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
 group=$(sed -n '/^1 14 \/\* RT_GROUP_ICON \*\//,/^END/p' <<<"$resources")
