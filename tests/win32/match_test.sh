@@ -100,6 +100,11 @@ end_match() {
     message=$(awk -F'\t' '$1 == "Messaggio" { print $2 }' "$scratch/expect")
     wait_for 20 "the message '$message'" "\$3 == \"Messaggio\" && \$12 == \"$message\" { ok = 1 } END { exit !ok }" || true
     check_expected "$result"
+    # The screen reader's news of the last move (the live region, a window
+    # of no size outside the design) names the result.
+    local news
+    news=$(awk -F'\t' '$1 == "control" && $2 == "TttMain" && $3 == "id=99" { print $12 }' "$scratch/probe.txt")
+    [[ $news == *"$message"* ]] || fail "after the match to '$result': the news reads '$news', without '$message'"
     matches=$((matches + 1))
     : >"$scratch/expect"
 }
