@@ -130,8 +130,10 @@ bool MainWindow::create(HINSTANCE instance, int show)
         return false;
     // The dpi of the monitor the window landed on decides its size.
     fitWindow(window_, dm::TttMain, dpiOf(window_), true, place);
-    if (dpiOf(window_) != controls_.dpi())
+    if (dpiOf(window_) != controls_.dpi()) {
         controls_.place(dpiOf(window_));
+        makeCursor();
+    }
     ShowWindow(window_, show);
     UpdateWindow(window_);
     // The screen reader's extras come after the first paint, so that they
