@@ -32,16 +32,8 @@ csv=$scratch/runs.csv
     -- @qt_min "$build/baselines/qt_min" --no-native-menubar \
     -- @xlib_min "$build/baselines/xlib_min"
 
-# Medians over the measured runs that mapped a window, as the table has them.
-median() { # median LABEL COLUMN
-    awk -F, -v label="$1" -v col="$2" '
-        NR == 1 { for (i = 1; i <= NF; i++) if ($i == col) c = i; next }
-        $1 == label && $2 >= 0 && $3 >= 0 && $c >= 0 { print $c }' "$csv" |
-        sort -g | awk '{ v[NR] = $1 } END {
-            if (NR == 0) { print "nan"; exit }
-            print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+# shellcheck source=startup_medians.sh
+source "$ttt_root/bench/startup_medians.sh"
 mib() { awk -v k="$1" 'BEGIN { printf "%+.1f", k / 1024 }'; }
 
 echo

@@ -81,16 +81,8 @@ desktop=$(prefix_processes 'explorer\.exe /desktop')
 csv=$scratch/runs.csv
 "$tool/startup.sh" -n "$runs" -o "$csv" -- @game wine "$game" -- @minimal wine "$minimal" 3>&-
 
-# Medians over the measured runs that mapped a window, as the table has them.
-median() { # median LABEL COLUMN
-    awk -F, -v label="$1" -v col="$2" '
-        NR == 1 { for (i = 1; i <= NF; i++) if ($i == col) c = i; next }
-        $1 == label && $2 >= 0 && $3 >= 0 && $c >= 0 { print $c }' "$csv" |
-        sort -g | awk '{ v[NR] = $1 } END {
-            if (NR == 0) { print "nan"; exit }
-            print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+# shellcheck source=startup_medians.sh
+source "$ttt_root/bench/startup_medians.sh"
 size_line() { # size_line LABEL FILE
     printf '  %-10s %9d  %s\n' "$1" "$(stat -c %s "$2")" "${2#"$ttt_root"/}"
 }
