@@ -21,6 +21,14 @@ std::span<const WindowDesign> windows()
     return all;
 }
 
+const WindowDesign &windowDesign(const Window &window)
+{
+    for (const WindowDesign &design : windows())
+        if (&design.window == &window)
+            return design;
+    throw std::logic_error(std::string(window.name) + " is not one of the program's windows");
+}
+
 std::vector<LayoutRow> layoutRows(const WindowDesign &design, int dpi)
 {
     const Window &window = design.window;

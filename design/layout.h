@@ -17,6 +17,9 @@ struct WindowDesign {
 
 // TttMain, TttAiuto and JTInfo.
 std::span<const WindowDesign> windows();
+// The design of `window` (one of the three windows' own records, such as
+// design::main::TttMain) with its controls.
+const WindowDesign &windowDesign(const Window &window);
 
 // One row of the table: a control's rectangle from the top-left corner of
 // its window's inside area, controls inside a frame included; a window's

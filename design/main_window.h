@@ -105,6 +105,16 @@ inline constexpr std::array FocusOrder{
 };
 // clang-format on
 
+// The focus ring of a cell that the keyboard gave the focus: two outlines
+// inside the border, the outer `inset` pixels in, the inner one further,
+// seen on the cells' ground and on every picture.
+struct FocusRing {
+    Rgb outer;
+    Rgb inner;
+    int inset;
+};
+inline constexpr FocusRing CellFocusRing{White, Black, 2};
+
 // The cells' mouse pointer is the human's mark, O, held at this pixel:
 // the centre of the 32 x 32 face.
 inline constexpr int CellCursorHotSpotX = 16;

@@ -24,6 +24,32 @@ enum class Picture {
 };
 inline constexpr int PictureCount = static_cast<int>(Picture::Lettering) + 1;
 
+// What a screen reader says for a picture: a cell's content ("X", "winning
+// X", "beaten O"), or the name of a picture box that shows it.
+constexpr const char *spokenName(Picture picture)
+{
+    switch (picture) {
+    case Picture::X:
+        return "X";
+    case Picture::O:
+        return "O";
+    case Picture::Vc:
+        return "winning X";
+    case Picture::Fel:
+        return "winning O";
+    case Picture::Inf:
+        return "beaten O";
+    case Picture::BoardIcon:
+    case Picture::Picture1:
+        return "Board picture";
+    case Picture::CheckMark:
+        return "Check-mark icon";
+    case Picture::Lettering:
+        break;
+    }
+    return "Signature lettering";
+}
+
 // A picture's pixels row by row from the top-left: a colour and a mask bit
 // each. A transparent pixel's colour is black.
 struct Image {

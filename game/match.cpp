@@ -3,33 +3,18 @@
 #include "match.h"
 
 #include "design/main_window.h"
+#include "news.h"
 
+#include <cstring>
 #include <limits>
 
 namespace game {
 
-std::string_view spokenContent(CellPicture picture)
-{
-    switch (picture) {
-    case CellPicture::X:
-        return "X";
-    case CellPicture::O:
-        return "O";
-    case CellPicture::Vc:
-        return "winning X";
-    case CellPicture::Fel:
-        return "winning O";
-    case CellPicture::Inf:
-        return "beaten O";
-    case CellPicture::Empty:
-        break;
-    }
-    return "empty";
-}
+namespace dm = design::main;
 
-std::string cellName(Cell cell, CellPicture picture)
+std::string cellName(Cell cell, std::optional<design::Picture> picture)
 {
-    return std::to_string(cell) + ' ' + std::string(spokenContent(picture));
+    return std::to_string(cell) + ' ' + (picture ? design::spokenName(*picture) : "empty");
 }
 
 namespace {
@@ -52,7 +37,31 @@ void countOne(std::int16_t &counter)
         ++counter;
 }
 
+bool named(const design::Control *control, const design::Control &as)
+{
+    return control && std::strcmp(control->name, as.name) == 0;
+}
+
+template <std::size_t N>
+bool among(const design::Control *control, const std::array<design::Control, N> &group)
+{
+    for (std::size_t i = 1; i < N; ++i)
+        if (named(control, group[i]))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+const design::Control *focusAfter(const View &view, const design::Control *focused)
+{
+    if (view.focus)
+        return view.focus;
+    const bool locked = (among(focused, dm::T) && !view.boardEnabled)
+                        || (among(focused, dm::Primo) && !view.turnChoiceEnabled)
+                        || (among(focused, dm::Brain) && !view.levelChoiceEnabled);
+    return locked ? &dm::btnInizio : focused;
+}
 
 Match::Match(std::unique_ptr<RandomSource> random)
     : random_(std::move(random))
@@ -63,22 +72,22 @@ Match::Match(std::unique_ptr<RandomSource> random)
 View &Match::beginAction()
 {
     view_.news.clear();
+    view_.focus = nullptr;
     return view_;
 }
 
-const View &Match::btnInizioClick(First first, game::Level level)
+const View &Match::btnInizioClick(First first, Level level)
 {
     beginAction();
-    GameOver = 0;
+    GameOver = false;
     LockTurnChoice();
     LockLevelChoice();
     UnlockBoard();
     ClearBoard();
-    view_.messageColour = MessageColour::Blue;
-    view_.Messaggio = design::main::Go.text;
-    view_.news.push_back(view_.Messaggio);
-    MoveDone = 0;
-    Level = level;
+    ShowMessage(dm::Go.text, dm::Go.colour);
+    addNews(view_.news, view_.Messaggio);
+    MoveDone = false;
+    level_ = level;
     if (first == First::Computer)
         ComputerMove();
     return view_;
@@ -91,8 +100,8 @@ const View &Match::TClick(Cell index)
     if (!validCell(index) || !view_.boardEnabled)
         return view_;
     HumanMove(index);
-    if (MoveDone == 1) {
-        MoveDone = 0;
+    if (MoveDone) {
+        MoveDone = false;
         ComputerMove();
     }
     return view_;
@@ -102,7 +111,7 @@ const View &Match::keyDigit(Cell cell)
 {
     if (!validCell(cell))
         return beginAction();
-    if (view_.boardEnabled && Board[cell] == Mark::Empty)
+    if (view_.boardEnabled && board_[cell] == Mark::Empty)
         return TClick(cell);
     // A taken or locked cell ignores its digit, as it ignores a click.
     return nameCell(cell);
@@ -112,7 +121,7 @@ const View &Match::keyLockedChoice()
 {
     beginAction();
     if (!view_.turnChoiceEnabled || !view_.levelChoiceEnabled)
-        view_.news.push_back("Locked until the match ends.");
+        addNews(view_.news, "Locked until the match ends.");
     return view_;
 }
 
@@ -120,23 +129,71 @@ const View &Match::nameCell(Cell cell)
 {
     beginAction();
     if (validCell(cell))
-        view_.news.push_back(cellName(cell, view_.T[cell]));
+        addNews(view_.news, view_.T[static_cast<std::size_t>(cell)].name);
+    return view_;
+}
+
+const View &Match::keyArrow(Cell from, Arrow arrow)
+{
+    if (!validCell(from))
+        return beginAction();
+    // Cells 1 2 3 / 4 5 6 / 7 8 9.
+    int column = (from - 1) % 3;
+    int row = (from - 1) / 3;
+    switch (arrow) {
+    case Arrow::Left:
+        --column;
+        break;
+    case Arrow::Right:
+        ++column;
+        break;
+    case Arrow::Up:
+        --row;
+        break;
+    case Arrow::Down:
+        ++row;
+        break;
+    }
+    if (column < 0 || column > 2 || row < 0 || row > 2)
+        return nameCell(from);
+    beginAction();
+    view_.focus = &dm::T[static_cast<std::size_t>(row * 3 + column + 1)];
     return view_;
 }
 
 void Match::Load()
 {
-    for (CellPicture &picture : view_.T)
-        picture = CellPicture::Empty;
+    ShowMessage(dm::Messaggio.caption, dm::Messaggio.text.rgb);
+    for (Cell i = 1; i <= CellCount; ++i)
+        ShowCell(i, std::nullopt);
     LockBoard();
     ResetScores();
+}
+
+void Match::ShowMessage(const char *text, design::Rgb colour)
+{
+    view_.messageColour = colour;
+    view_.Messaggio = text;
+}
+
+void Match::ShowCell(Cell cell, std::optional<design::Picture> picture)
+{
+    CellView &shown = view_.T[static_cast<std::size_t>(cell)];
+    shown.picture = picture;
+    shown.name = cellName(cell, picture);
+}
+
+void Match::ShowCounter(Counter &shown, std::int16_t value, const design::Control &caption)
+{
+    shown.value = value;
+    shown.name = std::string(caption.caption) + ' ' + std::to_string(value);
 }
 
 void Match::ClearBoard()
 {
     for (Cell i = 1; i <= CellCount; ++i) {
-        Board[i] = Mark::Empty;
-        view_.T[i] = CellPicture::Empty;
+        board_[i] = Mark::Empty;
+        ShowCell(i, std::nullopt);
     }
 }
 
@@ -145,44 +202,44 @@ void Match::ResetScores()
     ComputerWins = 0;
     HumanWins = 0;
     Draws = 0;
-    view_.PC = ComputerWins;
-    view_.PU = HumanWins;
-    view_.PP = Draws;
+    ShowCounter(view_.PC, ComputerWins, dm::Label1);
+    ShowCounter(view_.PU, HumanWins, dm::Label2);
+    ShowCounter(view_.PP, Draws, dm::Label3);
 }
 
 void Match::HumanMove(Cell cell)
 {
-    if (GameOver == 1)
+    if (GameOver)
         return;
-    if (Board[cell] != Mark::Empty) {
-        MoveDone = 0;
+    if (board_[cell] != Mark::Empty) {
+        MoveDone = false;
         return;
     }
-    MoveDone = 1;
-    Board[cell] = Mark::O;
-    view_.T[cell] = CellPicture::O;
+    MoveDone = true;
+    board_[cell] = Mark::O;
+    ShowCell(cell, design::Picture::O);
     CheckEnd();
 }
 
 void Match::ComputerMove()
 {
-    if (GameOver == 1)
+    if (GameOver)
         return;
-    Cell cell = ChooseCell(Board, Level);
+    Cell cell = ChooseCell(board_, level_);
     if (cell == 0)
-        cell = PickRandomEmptyCell(Board, *random_);
-    Board[cell] = Mark::X;
-    view_.T[cell] = CellPicture::X;
-    view_.news.push_back("The computer takes cell " + std::to_string(cell) + '.');
+        cell = PickRandomEmptyCell(board_, *random_);
+    board_[cell] = Mark::X;
+    ShowCell(cell, design::Picture::X);
+    addNews(view_.news, "The computer takes cell " + std::to_string(cell) + '.');
     CheckEnd();
 }
 
 void Match::CheckEnd()
 {
-    const Outcome outcome = EvaluateOutcome(Board);
+    const Outcome outcome = EvaluateOutcome(board_);
     WinnerMark = outcome.WinnerMark;
     if (outcome.GameOver == 1)
-        GameOver = 1;
+        GameOver = true;
     ShowResult(outcome.WinLine);
 }
 
@@ -190,30 +247,29 @@ void Match::ShowResult(const Line &WinLine)
 {
     struct Result {
         Mark winner;
-        MessageColour colour;
-        const char *text;
+        const dm::Message &message;
         std::int16_t *counter;
-        std::int16_t *shown;
+        Counter *shown;
+        const design::Control &caption;
     };
     const std::array<Result, 3> results{{
-        {Mark::X, MessageColour::Red, design::main::ComputerWins.text, &ComputerWins, &view_.PC},
-        {Mark::O, MessageColour::Blue, design::main::HumanWins.text, &HumanWins, &view_.PU},
-        {Mark::Empty, MessageColour::Green, design::main::Draw.text, &Draws, &view_.PP},
+        {Mark::X, dm::ComputerWins, &ComputerWins, &view_.PC, dm::Label1},
+        {Mark::O, dm::HumanWins, &HumanWins, &view_.PU, dm::Label2},
+        {Mark::Empty, dm::Draw, &Draws, &view_.PP, dm::Label3},
     }};
 
     // Three independent tests; at most one matches, none while the match
     // goes on.
     for (const Result &r : results) {
-        if (GameOver != 1 || WinnerMark != r.winner)
+        if (!GameOver || WinnerMark != r.winner)
             continue;
-        view_.messageColour = r.colour;
-        view_.Messaggio = r.text;
-        view_.news.push_back(view_.Messaggio);
+        ShowMessage(r.message.text, r.message.colour);
+        addNews(view_.news, view_.Messaggio);
         UnlockTurnChoice();
         UnlockLevelChoice();
         LockBoard();
         countOne(*r.counter);
-        *r.shown = *r.counter;
+        ShowCounter(*r.shown, *r.counter, r.caption);
         if (r.winner == Mark::X) {
             ShowComputerLine(WinLine.first, WinLine.second, WinLine.third);
             ShowBeatenMarks();
@@ -226,22 +282,22 @@ void Match::ShowResult(const Line &WinLine)
 void Match::ShowComputerLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= CellCount; ++i)
-        if (Board[i] == Mark::X && onLine(i, first, second, third))
-            view_.T[i] = CellPicture::Vc;
+        if (board_[i] == Mark::X && onLine(i, first, second, third))
+            ShowCell(i, design::Picture::Vc);
 }
 
 void Match::ShowHumanLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= CellCount; ++i)
-        if (Board[i] == Mark::O && onLine(i, first, second, third))
-            view_.T[i] = CellPicture::Fel;
+        if (board_[i] == Mark::O && onLine(i, first, second, third))
+            ShowCell(i, design::Picture::Fel);
 }
 
 void Match::ShowBeatenMarks()
 {
     for (Cell i = 1; i <= CellCount; ++i)
-        if (Board[i] == Mark::O)
-            view_.T[i] = CellPicture::Inf;
+        if (board_[i] == Mark::O)
+            ShowCell(i, design::Picture::Inf);
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 // the level, the computer's chance cells, the human's cells) against what
 // the window is to show and what a screen reader is to hear, the keys that
 // cannot act, and the score over many matches.
+#include "design/main_window.h"
 #include "game/match.h"
+#include "match_cases.h"
+#include "scripted_cells.h"
 #include "test_boards.h"
 
 #include <QtTest/QTest>
@@ -10,58 +13,18 @@
 #include <memory>
 #include <string>
 
+using game::Arrow;
 using game::Cell;
-using game::CellPicture;
 using game::First;
 using game::Match;
-using game::MessageColour;
 using game::View;
+using testsupport::MatchCases;
+using testsupport::ScriptedCells;
 
 Q_DECLARE_METATYPE(game::First)
-Q_DECLARE_METATYPE(game::MessageColour)
+Q_DECLARE_METATYPE(game::Arrow)
 
 namespace {
-
-// Answers each draw with the next cell of a script ("594": cell 5, then 9,
-// then 4). A drawn cell that is taken makes the pick draw again, so a
-// script names only the cells meant to be taken. Past its end it draws
-// cells 1..9 in turn and counts the overrun, which the tests check is 0.
-class ScriptedCells final : public game::RandomSource {
-public:
-    struct Record {
-        std::string script;
-        std::size_t next = 0;
-        int overrun = 0;
-        int reseeds = 0;
-    };
-
-    explicit ScriptedCells(std::shared_ptr<Record> record)
-        : record_(std::move(record))
-    {}
-
-    void reseed() override
-    {
-        ++record_->reseeds;
-        drawsInPick_ = 0;
-    }
-    float draw() override
-    {
-        if (++drawsInPick_ > 1000)
-            qFatal("a random pick drew 1000 cells without taking one");
-        int cell = overrunCell_++ % 9 + 1;
-        if (record_->next < record_->script.size())
-            cell = record_->script[record_->next++] - '0';
-        else
-            ++record_->overrun;
-        // The middle of the cell's slice of [0, 1).
-        return (static_cast<float>(cell) - 0.5f) / 9.0f;
-    }
-
-private:
-    std::shared_ptr<Record> record_;
-    int drawsInPick_ = 0;
-    int overrunCell_ = 0;
-};
 
 // A match whose chance moves follow a script, and the news it gave, one
 // entry per action ("Go! The computer takes cell 5.").
@@ -72,10 +35,7 @@ struct Play {
 
     const View &hear(const View &view)
     {
-        QStringList pieces;
-        for (const std::string &piece : view.news)
-            pieces << QString::fromStdString(piece);
-        heard << pieces.join(QLatin1Char(' '));
+        heard << QString::fromStdString(view.news);
         return view;
     }
     void start(First first, game::Level level) { hear(match.btnInizioClick(first, level)); }
@@ -86,12 +46,33 @@ struct Play {
     }
 };
 
-// "FFF/XX./..." from the pictures: X, O, V(c), F(el), I(nf), '.' for none.
+// The letter of a cell's picture: X, O, V(c), F(el), I(nf), '.' for none.
+char pictureLetter(const std::optional<design::Picture> &picture)
+{
+    if (!picture)
+        return '.';
+    switch (*picture) {
+    case design::Picture::X:
+        return 'X';
+    case design::Picture::O:
+        return 'O';
+    case design::Picture::Vc:
+        return 'V';
+    case design::Picture::Fel:
+        return 'F';
+    case design::Picture::Inf:
+        return 'I';
+    default:
+        return '?';
+    }
+}
+
+// "FFF/XX./..." from the pictures.
 QString pictureText(const View &view)
 {
     QString s;
     for (Cell i = 1; i <= game::CellCount; ++i) {
-        s += QLatin1Char(".XOVFI"[static_cast<int>(view.T[i])]);
+        s += QLatin1Char(pictureLetter(view.T[static_cast<std::size_t>(i)].picture));
         if (i == 3 || i == 6)
             s += QLatin1Char('/');
     }
@@ -101,7 +82,7 @@ QString pictureText(const View &view)
 // Computer wins, human wins, draws: "1,0,0".
 QString counters(const View &view)
 {
-    return QStringLiteral("%1,%2,%3").arg(view.PC).arg(view.PU).arg(view.PP);
+    return QStringLiteral("%1,%2,%3").arg(view.PC.value).arg(view.PU.value).arg(view.PP.value);
 }
 
 QString boardText(const Match &match)
@@ -109,10 +90,16 @@ QString boardText(const Match &match)
     return QString::fromStdString(testboards::boardText(match.board()));
 }
 
-// A view without its news: what stays on the screen.
+QString rgbText(design::Rgb rgb)
+{
+    return QStringLiteral("RGB(%1, %2, %3)").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
+}
+
+// A view without its news and focus: what stays on the screen.
 View shown(View view)
 {
     view.news.clear();
+    view.focus = nullptr;
     return view;
 }
 
@@ -124,7 +111,7 @@ char *toString(const View &view)
 {
     return qstrdup(qPrintable(QStringLiteral("%1 \"%2\" colour %3, %4, board %5, turn %6, level %7")
                                   .arg(pictureText(view), QString::fromStdString(view.Messaggio))
-                                  .arg(int(view.messageColour))
+                                  .arg(rgbText(view.messageColour))
                                   .arg(counters(view))
                                   .arg(view.boardEnabled)
                                   .arg(view.turnChoiceEnabled)
@@ -142,6 +129,10 @@ private slots:
     void matches();
     void inputsThatCannotAct_data();
     void inputsThatCannotAct();
+    void arrows_data();
+    void arrows();
+    void focusAfterAnAction_data();
+    void focusAfterAnAction();
     void startAbandonsMatch();
     void scoreOverManyMatches();
 };
@@ -149,125 +140,58 @@ private slots:
 void TestMatch::opensWithNoMatch()
 {
     Play p;
-    View expected;
-    expected.Messaggio = "Match!";
-    expected.messageColour = MessageColour::Blue;
-    expected.boardEnabled = false;
-    expected.turnChoiceEnabled = true;
-    expected.levelChoiceEnabled = true;
-    QCOMPARE(p.match.view(), expected);
-    QCOMPARE(pictureText(p.match.view()), QStringLiteral(".../.../..."));
-    QCOMPARE(counters(p.match.view()), QStringLiteral("0,0,0"));
+    const View &v = p.match.view();
+    QCOMPARE(QString::fromStdString(v.Messaggio), QStringLiteral("Match!"));
+    QCOMPARE(rgbText(v.messageColour), rgbText(design::colours::Blue));
+    QVERIFY(!v.boardEnabled);
+    QVERIFY(v.turnChoiceEnabled);
+    QVERIFY(v.levelChoiceEnabled);
+    QVERIFY(v.news.empty());
+    QCOMPARE(pictureText(v), QStringLiteral(".../.../..."));
+    QCOMPARE(counters(v), QStringLiteral("0,0,0"));
     QVERIFY(!p.match.gameOver());
 }
 
-// clang-format off
 void TestMatch::matches_data()
 {
-    QTest::addColumn<First>("first");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QByteArray>("draws");   // the computer's chance cells, in order
-    QTest::addColumn<QByteArray>("clicks");  // the human's cells, in order
-    QTest::addColumn<QString>("board");
-    QTest::addColumn<QString>("pictures");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<MessageColour>("colour");
-    QTest::addColumn<QString>("counters");   // computer, human, draws
-    QTest::addColumn<QString>("news");       // per action, split by |
-
-    const auto Human = First::Human;
-    const auto Computer = First::Computer;
-    const auto Blue = MessageColour::Blue;
-    const auto Red = MessageColour::Red;
-    const auto Green = MessageColour::Green;
-
-    // Ended matches.
-    QTest::newRow("human wins, no reply") << Human << 4 << QByteArray("45") << QByteArray("123")
-        << "OOO/XX./..." << "FFF/XX./..." << "You win, human being!" << Blue << "0,1,0"
-        << "Go!|The computer takes cell 4.|The computer takes cell 5.|You win, human being!";
-    QTest::newRow("computer wins at Forward") << Computer << 3 << QByteArray("12") << QByteArray("45")
-        << "XXX/OO./..." << "VVV/II./..." << "I win, the computer!" << Red << "1,0,0"
-        << "Go! The computer takes cell 1.|The computer takes cell 2.|The computer takes cell 3. I win, the computer!";
-    QTest::newRow("Umpire completes its line before blocking") << Human << 1 << QByteArray("1") << QByteArray("532")
-        << "XOO/XO./X.." << "VII/VI./V.." << "I win, the computer!" << Red << "1,0,0"
-        << "Go!|The computer takes cell 1.|The computer takes cell 7.|The computer takes cell 4. I win, the computer!";
-    QTest::newRow("an X off the line keeps its picture") << Computer << 4 << QByteArray("1549") << QByteArray("236")
-        << "XOO/XXO/..X" << "VII/XVI/..V" << "I win, the computer!" << Red << "1,0,0"
-        << "Go! The computer takes cell 1.|The computer takes cell 5.|The computer takes cell 4."
-           "|The computer takes cell 9. I win, the computer!";
-    QTest::newRow("draw on the fifth O") << Human << 4 << QByteArray("2576") << QByteArray("14389")
-        << "OXO/OXX/XOO" << "OXO/OXX/XOO" << "Parity!" << Green << "0,0,1"
-        << "Go!|The computer takes cell 2.|The computer takes cell 5.|The computer takes cell 7."
-           "|The computer takes cell 6.|Parity!";
-    QTest::newRow("the computer's fifth X fills the board") << Computer << 4 << QByteArray("13489") << QByteArray("2576")
-        << "XOX/XOO/OXX" << "XOX/XOO/OXX" << "Parity!" << Green << "0,0,1"
-        << "Go! The computer takes cell 1.|The computer takes cell 3.|The computer takes cell 4."
-           "|The computer takes cell 8.|The computer takes cell 9. Parity!";
-    QTest::newRow("full board with two lines is a win") << Human << 4 << QByteArray("1379") << QByteArray("28465")
-        << "XOX/OOO/XOX" << "XOX/FFF/XOX" << "You win, human being!" << Blue << "0,1,0"
-        << "Go!|The computer takes cell 1.|The computer takes cell 3.|The computer takes cell 7."
-           "|The computer takes cell 9.|You win, human being!";
-
-    // Running matches: the computer's reply at each level, either side first.
-    // O holds 1 and 2 and threatens 3; X has no line of its own to complete.
-    QTest::newRow("human first, Umpire blocks") << Human << 1 << QByteArray("5") << QByteArray("12")
-        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0"
-        << "Go!|The computer takes cell 5.|The computer takes cell 3.";
-    QTest::newRow("human first, Defender blocks") << Human << 2 << QByteArray("5") << QByteArray("12")
-        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0"
-        << "Go!|The computer takes cell 5.|The computer takes cell 3.";
-    QTest::newRow("human first, Forward plays by chance") << Human << 3 << QByteArray("59") << QByteArray("12")
-        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0"
-        << "Go!|The computer takes cell 5.|The computer takes cell 9.";
-    QTest::newRow("human first, Football plays by chance") << Human << 4 << QByteArray("59") << QByteArray("12")
-        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0"
-        << "Go!|The computer takes cell 5.|The computer takes cell 9.";
-    QTest::newRow("computer first, Umpire blocks") << Computer << 1 << QByteArray("59") << QByteArray("12")
-        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0"
-        << "Go! The computer takes cell 5.|The computer takes cell 9.|The computer takes cell 3.";
-    QTest::newRow("computer first, Defender blocks") << Computer << 2 << QByteArray("59") << QByteArray("12")
-        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0"
-        << "Go! The computer takes cell 5.|The computer takes cell 9.|The computer takes cell 3.";
-    QTest::newRow("computer first, Forward plays by chance") << Computer << 3 << QByteArray("597") << QByteArray("12")
-        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0"
-        << "Go! The computer takes cell 5.|The computer takes cell 9.|The computer takes cell 7.";
-    QTest::newRow("computer first, Football plays by chance") << Computer << 4 << QByteArray("597") << QByteArray("12")
-        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0"
-        << "Go! The computer takes cell 5.|The computer takes cell 9.|The computer takes cell 7.";
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < MatchCases.size(); ++i)
+        QTest::newRow(MatchCases[i].name) << int(i);
 }
-// clang-format on
 
 void TestMatch::matches()
 {
-    QFETCH(First, first);
-    QFETCH(int, level);
-    QFETCH(QByteArray, draws);
-    QFETCH(QByteArray, clicks);
-    QFETCH(QString, board);
-    QFETCH(QString, pictures);
-    QFETCH(QString, message);
-    QFETCH(MessageColour, colour);
-    QFETCH(QString, counters);
-    QFETCH(QString, news);
+    QFETCH(int, row);
+    const testsupport::MatchCase &c = MatchCases[static_cast<std::size_t>(row)];
 
     Play p;
-    p.random->script = draws.toStdString();
-    p.start(first, static_cast<game::Level>(level));
-    p.click(clicks);
+    p.random->script = c.draws;
+    p.start(c.first, c.level);
+    p.click(c.clicks);
 
     const View &v = p.match.view();
-    QCOMPARE(boardText(p.match), board);
-    QCOMPARE(pictureText(v), pictures);
-    QCOMPARE(QString::fromStdString(v.Messaggio), message);
-    QCOMPARE(v.messageColour, colour);
-    QCOMPARE(::counters(v), counters);
-    QCOMPARE(p.heard.join(QLatin1Char('|')), news);
+    QCOMPARE(boardText(p.match), QString::fromLatin1(c.board));
+    QCOMPARE(pictureText(v), QString::fromLatin1(c.pictures));
+    QCOMPARE(QString::fromStdString(v.Messaggio), QString::fromLatin1(c.message));
+    QCOMPARE(rgbText(v.messageColour), rgbText(c.colour));
+    QCOMPARE(::counters(v), QString::fromLatin1(c.counters));
+    QCOMPARE(p.heard.join(QLatin1Char('|')), QString::fromLatin1(c.news));
     QCOMPARE(p.random->next, p.random->script.size());
     QCOMPARE(p.random->overrun, 0);
 
+    // Every cell and counter is named as it shows: "5 X", "Computer 1".
+    for (Cell i = 1; i <= game::CellCount; ++i) {
+        const auto &cell = v.T[static_cast<std::size_t>(i)];
+        QCOMPARE(QString::fromStdString(cell.name), QString::fromStdString(game::cellName(i, cell.picture)));
+    }
+    const QStringList count = QString::fromLatin1(c.counters).split(QLatin1Char(','));
+    QCOMPARE(QString::fromStdString(v.PC.name), QStringLiteral("Computer ") + count[0]);
+    QCOMPARE(QString::fromStdString(v.PU.name), QStringLiteral("Human ") + count[1]);
+    QCOMPARE(QString::fromStdString(v.PP.name), QStringLiteral("Parity ") + count[2]);
+
     // Between matches the board is locked and the choices open; during one
     // the other way round.
-    const bool ended = message != QLatin1String("Go!");
+    const bool ended = QLatin1String(c.message) != QLatin1String("Go!");
     QCOMPARE(p.match.gameOver(), ended);
     QCOMPARE(v.boardEnabled, !ended);
     QCOMPARE(v.turnChoiceEnabled, ended);
@@ -275,11 +199,12 @@ void TestMatch::matches()
 
     // The next Start says "Go!" in blue on an empty board, whatever came
     // before, and keeps the score.
-    p.start(First::Human, static_cast<game::Level>(level));
+    p.start(First::Human, c.level);
     QCOMPARE(pictureText(p.match.view()), QStringLiteral(".../.../..."));
+    QCOMPARE(QString::fromStdString(p.match.view().T[5].name), QStringLiteral("5 empty"));
     QCOMPARE(QString::fromStdString(p.match.view().Messaggio), QStringLiteral("Go!"));
-    QCOMPARE(p.match.view().messageColour, MessageColour::Blue);
-    QCOMPARE(::counters(p.match.view()), counters);
+    QCOMPARE(rgbText(p.match.view().messageColour), rgbText(design::colours::Blue));
+    QCOMPARE(::counters(p.match.view()), QString::fromLatin1(c.counters));
 }
 
 // clang-format off
@@ -365,6 +290,114 @@ void TestMatch::inputsThatCannotAct()
     QCOMPARE(p.random->overrun, 0);
 }
 
+void TestMatch::arrows_data()
+{
+    // In a match with an O on 1 and an X on 5: an arrow sends the focus to
+    // the next cell that way, never round to the far side; at the board's
+    // edge it stays, and the cell is named again.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Arrow>("arrow");
+    QTest::addColumn<QString>("to");  // the cell the focus goes to, "" when it stays
+    QTest::addColumn<QString>("news");
+
+    QTest::newRow("right from 1") << 1 << Arrow::Right << "T(2)"
+                                  << "";
+    QTest::newRow("down from 2") << 2 << Arrow::Down << "T(5)"
+                                 << "";
+    QTest::newRow("up from 8") << 8 << Arrow::Up << "T(5)"
+                               << "";
+    QTest::newRow("left from 6") << 6 << Arrow::Left << "T(5)"
+                                 << "";
+    QTest::newRow("right from 3 does not wrap to 4") << 3 << Arrow::Right << ""
+                                                     << "3 empty";
+    QTest::newRow("left from 4 does not wrap to 3") << 4 << Arrow::Left << ""
+                                                    << "4 empty";
+    QTest::newRow("left from 1") << 1 << Arrow::Left << ""
+                                 << "1 O";
+    QTest::newRow("up from 1") << 1 << Arrow::Up << ""
+                               << "1 O";
+    QTest::newRow("down from 9") << 9 << Arrow::Down << ""
+                                 << "9 empty";
+    QTest::newRow("down from 7") << 7 << Arrow::Down << ""
+                                 << "7 empty";
+}
+
+void TestMatch::arrows()
+{
+    QFETCH(int, from);
+    QFETCH(Arrow, arrow);
+    QFETCH(QString, to);
+    QFETCH(QString, news);
+
+    Play p;
+    p.random->script = "5";
+    p.start(First::Human, game::LevelFootball);
+    p.click("1");
+    const View before = p.match.view();
+
+    const View &v = p.match.keyArrow(static_cast<Cell>(from), arrow);
+    QCOMPARE(QString::fromLatin1(v.focus ? v.focus->name : ""), to);
+    QCOMPARE(QString::fromStdString(v.news), news);
+    QCOMPARE(shown(v), shown(before));
+}
+
+void TestMatch::focusAfterAnAction_data()
+{
+    // Who holds the focus, and the action: the focus stays unless the
+    // action locked its control, which hands it to Start.
+    QTest::addColumn<QString>("focused");  // "" for none of the window's controls
+    QTest::addColumn<QString>("action");   // "start", "win" (the human's line ends the match), "digit 9"
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a cell, when the match ends") << "T(3)"
+                                                 << "win"
+                                                 << "btnInizio";
+    QTest::newRow("a cell, while the match goes on") << "T(3)"
+                                                     << "digit 9"
+                                                     << "T(3)";
+    QTest::newRow("OK, when the match ends") << "btnOK"
+                                             << "win"
+                                             << "btnOK";
+    QTest::newRow("none, when the match ends") << ""
+                                               << "win"
+                                               << "";
+    QTest::newRow("the turn choice, at Start") << "Primo(2)"
+                                               << "start"
+                                               << "btnInizio";
+    QTest::newRow("the level choice, at Start") << "Brain(3)"
+                                                << "start"
+                                                << "btnInizio";
+    QTest::newRow("Start, at Start") << "btnInizio"
+                                     << "start"
+                                     << "btnInizio";
+}
+
+void TestMatch::focusAfterAnAction()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, action);
+    QFETCH(QString, after);
+
+    const design::Control *holder = nullptr;
+    for (const design::Control &control : design::main::Controls)
+        if (focused == QLatin1String(control.name))
+            holder = &control;
+    QCOMPARE(holder == nullptr, focused.isEmpty());
+
+    Play p;
+    p.random->script = "45";
+    const View *v = nullptr;
+    if (action == QLatin1String("start")) {
+        v = &p.match.btnInizioClick(First::Human, game::LevelFootball);
+    } else {
+        p.start(First::Human, game::LevelFootball);
+        p.click("12");
+        v = action == QLatin1String("win") ? &p.match.TClick(3) : &p.match.keyDigit(9);
+    }
+    const design::Control *to = game::focusAfter(*v, holder);
+    QCOMPARE(QString::fromLatin1(to ? to->name : ""), after);
+}
+
 void TestMatch::startAbandonsMatch()
 {
     Play p;
@@ -401,7 +434,7 @@ void TestMatch::scoreOverManyMatches()
         p.random->script += "2576";
         p.start(First::Human, game::LevelFootball);
         p.click("14389");
-        QCOMPARE(p.match.view().PP, std::int16_t(n));
+        QCOMPARE(p.match.view().PP.value, std::int16_t(n));
     }
     QCOMPARE(counters(p.match.view()), QStringLiteral("1,0,3"));
     for (int n = 1; n <= 32769; ++n) {
@@ -410,6 +443,7 @@ void TestMatch::scoreOverManyMatches()
         p.click("123");
     }
     QCOMPARE(counters(p.match.view()), QStringLiteral("1,32767,3"));
+    QCOMPARE(QString::fromStdString(p.match.view().PU.name), QStringLiteral("Human 32767"));
     QCOMPARE(p.match.humanWins(), std::int16_t(32767));
     QCOMPARE(QString::fromStdString(p.match.view().Messaggio), QStringLiteral("You win, human being!"));
     QCOMPARE(p.random->overrun, 0);
