@@ -1,159 +1,127 @@
 #include "win32/about_window.h"
 
 #include "design/about_window.h"
-#include "design/layout.h"
-#include "win32/controls.h"
 #include "win32/dpi.h"
 #include "win32/drawing.h"
 #include "win32/modal.h"
-#include "win32/picture_box.h"
 #include "win32/text.h"
+
+#include <array>
 
 namespace win32 {
 
 namespace da = design::about;
 
-namespace {
-
-struct About {
-    ControlSet controls{design::windows()[2]};
-    HWND icon = nullptr;
-    HWND okButton = nullptr;
-    HFONT printFont = nullptr;
-    // Blocks printed since the surface was last cleared: each is four
-    // empty lines and the signature line, one below the other.
-    int printed = 0;
-
-    ~About()
-    {
-        if (printFont)
-            DeleteObject(printFont);
-    }
-};
-
-void makePrintFont(About &about, UINT dpi)
+JTInfo::JTInfo()
+    : DesignWindow(da::JTInfo)
+    , JTIcona(da::JTIcona, design::Picture::CheckMark)
 {
-    if (about.printFont)
-        DeleteObject(about.printFont);
-    about.printFont = makeFont(*da::JTInfo.font, dpi);
+    JTIcona.setPressHandler([this](bool pressed) { pressIcon(pressed); });
+}
+
+JTInfo::~JTInfo()
+{
+    if (printFont_)
+        DeleteObject(printFont_);
+}
+
+bool JTInfo::registerClass(HINSTANCE instance)
+{
+    // Over the window's own surface the pointer says "no drop".
+    return DesignWindow::registerClass(instance, da::JTInfo, IDC_NO);
+}
+
+void JTInfo::showModal(HWND owner)
+{
+    if (!createDialog(owner, da::btn_OK))
+        return;
+    SetWindowTextW(controls_.find(da::Titolo1.name), wide(da::Title).c_str());
+    SetWindowTextW(controls_.find(da::Titolo2.name), wide(da::Release).c_str());
+    ShowWindow(window_, SW_SHOW);
+    SetFocus(btn_OK);
+    runModal(owner, window_, [this](const MSG &msg) {
+        if (!typedOnOk(msg))
+            return false;
+        DestroyWindow(window_);
+        return true;
+    });
+}
+
+LRESULT JTInfo::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        const std::array<PictureBox *, 1> pictureBoxes{&JTIcona};
+        controls_.create(window_, dpiOf(window_), pictureBoxes);
+        btn_OK = controls_.find(da::btn_OK.name);
+        makePrintFont(dpiOf(window_));
+        return 0;
+    }
+    case WM_PAINT:
+        paint();
+        return 0;
+    default:
+        break;
+    }
+    return DesignWindow::handle(message, wParam, lParam);
+}
+
+void JTInfo::dpiChanged(UINT dpi)
+{
+    makePrintFont(dpi);
+}
+
+void JTInfo::makePrintFont(UINT dpi)
+{
+    if (printFont_)
+        DeleteObject(printFont_);
+    printFont_ = makeFont(*da::JTInfo.font, dpi);
 }
 
 // The surface: the window's ground and what has been printed on it.
-void paint(HWND window, const About &about)
+void JTInfo::paint()
 {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    if (about.printed > 0) {
-        HGDIOBJ old = SelectObject(dc, about.printFont);
+    HDC dc = BeginPaint(window_, &ps);
+    if (printed_ > 0) {
+        HGDIOBJ old = SelectObject(dc, printFont_);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         const int line = metrics.tmHeight + metrics.tmExternalLeading;
         SetTextColor(dc, colorref(da::JTInfo.text.rgb));
         SetBkMode(dc, TRANSPARENT);
         const std::wstring signature = wide(da::Signature);
-        for (int block = 0; block < about.printed; ++block) {
+        for (int block = 0; block < printed_; ++block) {
             const int y = (block * (da::SignatureEmptyLines + 1) + da::SignatureEmptyLines) * line;
             TextOutW(dc, 0, y, signature.c_str(), static_cast<int>(signature.size()));
         }
         SelectObject(dc, old);
     }
-    EndPaint(window, &ps);
+    EndPaint(window_, &ps);
 }
 
-void pressIcon(HWND window, About &about, bool pressed)
+void JTInfo::pressIcon(bool pressed)
 {
     if (pressed) {
-        setPicture(about.icon, design::Picture::Lettering);
-        ++about.printed;
+        JTIcona.show(design::Picture::Lettering);
+        ++printed_;
     } else {
         // Clearing the surface puts the print position back at the top.
-        about.printed = 0;
-        setPicture(about.icon, design::Picture::CheckMark);
+        printed_ = 0;
+        JTIcona.show(design::Picture::CheckMark);
     }
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}
-
-LRESULT CALLBACK aboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *about = reinterpret_cast<About *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
-        break;
-    case WM_CREATE:
-        about->controls.create(window, dpiOf(window), [](const design::Control &) { return PictureBoxClass; });
-        about->icon = about->controls.find(da::JTIcona.name);
-        about->okButton = about->controls.find(da::btn_OK.name);
-        setPictureBox(about->icon, design::Picture::CheckMark, colorref(da::JTIcona.ground.rgb), false);
-        setPressHandler(about->icon, [window, about](bool pressed) { pressIcon(window, *about, pressed); });
-        makePrintFont(*about, dpiOf(window));
-        return 0;
-    case WM_PAINT:
-        if (about) {
-            paint(window, *about);
-            return 0;
-        }
-        break;
-    case WM_COMMAND:
-        if (about && reinterpret_cast<HWND>(lParam) == about->okButton && HIWORD(wParam) == BN_CLICKED)
-            DestroyWindow(window);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (about) {
-            if (HBRUSH brush = about->controls.colours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-                return reinterpret_cast<LRESULT>(brush);
-        }
-        break;
-    case WM_DPICHANGED:
-        if (about) {
-            about->controls.place(HIWORD(wParam));
-            makePrintFont(*about, HIWORD(wParam));
-            followDpiChange(window, da::JTInfo, false, wParam, lParam);
-        }
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // Any key that types a character on the OK button, Enter and Escape
 // included, closes the window as its click does.
-bool typedOnOk(const MSG &msg, const About &about)
+bool JTInfo::typedOnOk(const MSG &msg) const
 {
-    if (msg.hwnd != about.okButton)
+    if (msg.hwnd != btn_OK)
         return false;
     if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE))
         return true;
     return msg.message == WM_CHAR && msg.wParam != L'\t' && msg.wParam != L' ';
-}
-
-}  // namespace
-
-void registerAboutWindow(HINSTANCE instance)
-{
-    // Over the window's own surface the pointer says "no drop".
-    registerDialogClass(instance, AboutClass, aboutProc, IDC_NO, colorref(da::JTInfo.ground.rgb));
-}
-
-void showAbout(HWND owner)
-{
-    About about;
-    HWND window = createDialog(owner, AboutClass, da::JTInfo, &about, about.controls);
-    if (!window)
-        return;
-    SetWindowTextW(about.controls.find(da::Titolo1.name), wide(da::Title).c_str());
-    SetWindowTextW(about.controls.find(da::Titolo2.name), wide(da::Release).c_str());
-    ShowWindow(window, SW_SHOW);
-    SetFocus(about.okButton);
-    runModal(owner, window, [&about, window](const MSG &msg) {
-        if (!typedOnOk(msg, about))
-            return false;
-        DestroyWindow(window);
-        return true;
-    });
 }
 
 }  // namespace win32

@@ -15,23 +15,6 @@ constexpr LONG Polite = 1;
 
 }  // namespace
 
-std::string joinNews(const std::vector<std::string> &news)
-{
-    std::string text;
-    for (const std::string &piece : news) {
-        if (piece.empty())
-            continue;
-        if (!text.empty()) {
-            const char last = text.back();
-            if (last != '.' && last != '!' && last != '?')
-                text += '.';
-            text += ' ';
-        }
-        text += piece;
-    }
-    return text;
-}
-
 template <typename Function>
 Function oleFunction(HMODULE ole, const char *name)
 {
@@ -82,12 +65,11 @@ void Announcer::connect()
     services_->SetHwndProp(news_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
 }
 
-void Announcer::announce(const std::vector<std::string> &news)
+void Announcer::announce(const std::string &news)
 {
-    const std::string text = joinNews(news);
-    if (text.empty() || !news_)
+    if (news.empty() || !news_)
         return;
-    SetWindowTextW(news_, wide(text).c_str());
+    SetWindowTextW(news_, wide(news).c_str());
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, news_, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -10,7 +10,6 @@
 #include "win32/winapi.h"
 
 #include <string>
-#include <vector>
 
 struct IAccPropServices;
 
@@ -30,8 +29,9 @@ public:
     void create(HWND window);
     // Reaches the annotation service and marks the live region polite.
     void connect();
-    // Hands the pieces of news to the screen reader as one text.
-    void announce(const std::vector<std::string> &news);
+    // Hands the news of an action to the screen reader; empty news says
+    // nothing.
+    void announce(const std::string &news);
     // Gives `control` the name a screen reader says for it.
     void name(HWND control, const std::string &name);
 
@@ -41,8 +41,5 @@ private:
     bool comStarted_ = false;
     IAccPropServices *services_ = nullptr;
 };
-
-// The pieces as sentences: "4 empty. 5 X. The computer takes cell 6."
-std::string joinNews(const std::vector<std::string> &news);
 
 }  // namespace win32

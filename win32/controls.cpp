@@ -1,6 +1,7 @@
 #include "win32/controls.h"
 
 #include "win32/drawing.h"
+#include "win32/picture_box.h"
 #include "win32/text.h"
 
 #include <cstring>
@@ -50,8 +51,7 @@ ControlSet::~ControlSet()
         DeleteObject(handle);
 }
 
-void ControlSet::create(HWND parent, UINT dpi,
-                        const std::function<const wchar_t *(const design::Control &)> &pictureClass)
+void ControlSet::create(HWND parent, UINT dpi, std::span<PictureBox *const> pictureBoxes)
 {
     parent_ = parent;
     dpi_ = dpi;
@@ -60,13 +60,18 @@ void ControlSet::create(HWND parent, UINT dpi,
     int index = 0;
     for (const design::Control &control : design_.controls) {
         Made made = kindOf(control);
-        if (control.kind == design::Kind::PictureBox)
-            made = {pictureClass(control), 0, 0};
+        Window *object = nullptr;
+        if (control.kind == design::Kind::PictureBox) {
+            for (PictureBox *box : pictureBoxes)
+                if (std::strcmp(box->design().name, control.name) == 0)
+                    object = box;
+            made = {PictureBox::ClassName, 0, 0};
+        }
         const design::Pixels &r = rows[static_cast<std::size_t>(index) + 1].rect;
         HWND window =
             CreateWindowExW(made.exStyle, made.windowClass, wide(control.caption).c_str(),
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | made.style, r.x, r.y, r.width, r.height, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + index)), instance, nullptr);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + index)), instance, object);
         // Each new control goes on top: the design lists them bottom first.
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control)), FALSE);
@@ -117,16 +122,6 @@ const design::Control *ControlSet::designOf(HWND control) const
     return nullptr;
 }
 
-COLORREF ControlSet::ground() const
-{
-    return colourOf(design_.window.ground, COLOR_BTNFACE);
-}
-
-HBRUSH ControlSet::groundBrush() const
-{
-    return brushOf(ground());
-}
-
 HBRUSH ControlSet::colours(HDC dc, HWND control) const
 {
     const design::Control *d = designOf(control);
@@ -135,15 +130,15 @@ HBRUSH ControlSet::colours(HDC dc, HWND control) const
     // A control without colours of its own stands on the window's ground
     // in the toolkit's text colour.
     const auto own = textColours_.find(control);
-    const COLORREF text = own != textColours_.end() ? own->second : colourOf(d->text, COLOR_BTNTEXT);
-    const COLORREF groundColour = d->ground.isFixed() ? colorref(d->ground.rgb) : ground();
+    const COLORREF text = own != textColours_.end() ? colorref(own->second) : colourOf(d->text, COLOR_BTNTEXT);
+    const COLORREF groundColour = colourOf(d->ground.isFixed() ? d->ground : design_.window.ground, COLOR_BTNFACE);
     SetTextColor(dc, text);
     SetBkColor(dc, groundColour);
     SetBkMode(dc, OPAQUE);
     return brushOf(groundColour);
 }
 
-void ControlSet::setTextColour(HWND control, COLORREF colour)
+void ControlSet::setTextColour(HWND control, design::Rgb colour)
 {
     const auto old = textColours_.find(control);
     if (old != textColours_.end() && old->second == colour)

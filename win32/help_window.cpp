@@ -1,10 +1,7 @@
 #include "win32/help_window.h"
 
 #include "design/help_window.h"
-#include "design/layout.h"
-#include "win32/controls.h"
 #include "win32/dpi.h"
-#include "win32/drawing.h"
 #include "win32/modal.h"
 #include "win32/text.h"
 
@@ -12,71 +9,39 @@ namespace win32 {
 
 namespace dh = design::help;
 
-namespace {
+TttAiuto::TttAiuto()
+    : DesignWindow(dh::TttAiuto)
+{}
 
-struct Help {
-    ControlSet controls{design::windows()[1]};
-    HWND okButton = nullptr;
-};
-
-LRESULT CALLBACK helpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+bool TttAiuto::registerClass(HINSTANCE instance)
 {
-    auto *help = reinterpret_cast<Help *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
-        break;
-    case WM_CREATE: {
-        // The window's Load: a fresh list filled with the help rows.
-        help->controls.create(window, dpiOf(window), [](const design::Control &) { return L"STATIC"; });
-        help->okButton = help->controls.find(dh::btnOK.name);
-        HWND list = help->controls.find(dh::lisAiuto.name);
-        for (const char *row : dh::HelpRows)
-            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(row).c_str()));
-        return 0;
-    }
-    case WM_COMMAND:
-        // Enter and Escape (IDOK, IDCANCEL) close nothing: only OK does.
-        if (help && reinterpret_cast<HWND>(lParam) == help->okButton && HIWORD(wParam) == BN_CLICKED)
-            DestroyWindow(window);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        if (help) {
-            if (HBRUSH brush = help->controls.colours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-                return reinterpret_cast<LRESULT>(brush);
-        }
-        break;
-    case WM_DPICHANGED:
-        if (help) {
-            help->controls.place(HIWORD(wParam));
-            followDpiChange(window, dh::TttAiuto, false, wParam, lParam);
-        }
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DesignWindow::registerClass(instance, dh::TttAiuto, IDC_ARROW);
 }
 
-}  // namespace
-
-void registerHelpWindow(HINSTANCE instance)
+void TttAiuto::showModal(HWND owner)
 {
-    registerDialogClass(instance, HelpClass, helpProc, IDC_ARROW, colourOf(dh::TttAiuto.ground, COLOR_BTNFACE));
-}
-
-void showHelp(HWND owner)
-{
-    Help help;
-    HWND window = createDialog(owner, HelpClass, dh::TttAiuto, &help, help.controls);
-    if (!window)
+    if (!createDialog(owner, dh::btnOK))
         return;
-    ShowWindow(window, SW_SHOW);
-    SetFocus(help.controls.find(dh::lisAiuto.name));
-    runModal(owner, window);
+    ShowWindow(window_, SW_SHOW);
+    SetFocus(lisAiuto);
+    runModal(owner, window_);
+}
+
+LRESULT TttAiuto::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE) {
+        controls_.create(window_, dpiOf(window_));
+        lisAiuto = controls_.find(dh::lisAiuto.name);
+        Load();
+        return 0;
+    }
+    return DesignWindow::handle(message, wParam, lParam);
+}
+
+void TttAiuto::Load()
+{
+    for (const char *row : dh::HelpRows)
+        SendMessageW(lisAiuto, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(row).c_str()));
 }
 
 }  // namespace win32

@@ -2,14 +2,24 @@
 // and an OK button; shown modally over the main window.
 #pragma once
 
-#include "win32/winapi.h"
+#include "win32/design_window.h"
 
 namespace win32 {
 
-inline constexpr wchar_t HelpClass[] = L"TttAiuto";
+class TttAiuto final : public DesignWindow {
+public:
+    TttAiuto();
+    static bool registerClass(HINSTANCE instance);
 
-void registerHelpWindow(HINSTANCE instance);
-// Makes the window, shows it modally over `owner` and destroys it.
-void showHelp(HWND owner);
+    // Makes the window, shows it modally over `owner` and destroys it.
+    void showModal(HWND owner);
+
+private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The window's Load: the list filled with the help rows.
+    void Load();
+
+    HWND lisAiuto = nullptr;
+};
 
 }  // namespace win32

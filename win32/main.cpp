@@ -29,7 +29,7 @@ std::unique_ptr<game::RandomSource> randomSource()
 // The main window and the message loop; the window is gone when it returns.
 int run(HINSTANCE instance, int show)
 {
-    win32::MainWindow main(randomSource());
+    win32::TttMain main(randomSource());
     if (!main.create(instance, show))
         return 1;
     MSG msg;

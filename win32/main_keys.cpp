@@ -1,6 +1,6 @@
 // The main window's keyboard: the digits play on the board wherever the
 // focus is, Tab follows the design's focus order, the arrows move among
-// the cells as they lie on the board and within a group of option
+// the cells where the match sends the focus and within a group of option
 // buttons, Space and Enter act on the focused control, and Alt with a
 // caption's underlined letter acts on that control.
 #include "win32/main_window.h"
@@ -29,6 +29,21 @@ wchar_t accessLetter(const char *caption)
     return 0;
 }
 
+// The arrow that key `key` is; the caller has made sure it is one.
+game::Arrow arrowOf(UINT key)
+{
+    switch (key) {
+    case VK_LEFT:
+        return game::Arrow::Left;
+    case VK_RIGHT:
+        return game::Arrow::Right;
+    case VK_UP:
+        return game::Arrow::Up;
+    default:
+        return game::Arrow::Down;
+    }
+}
+
 // The cell that digit key `key` names, 1..9, or 0.
 game::Cell digitOf(WPARAM key)
 {
@@ -41,7 +56,7 @@ game::Cell digitOf(WPARAM key)
 
 }  // namespace
 
-bool MainWindow::handleKey(const MSG &msg)
+bool TttMain::handleKey(const MSG &msg)
 {
     if (!window_ || !IsWindowEnabled(window_))
         return false;
@@ -71,8 +86,10 @@ bool MainWindow::handleKey(const MSG &msg)
     case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
-        if (const game::Cell cell = cellOf(focus))
-            return moveAmongCells(cell, key);
+        if (const game::Cell cell = cellOf(focus)) {
+            drawView(match_.keyArrow(cell, arrowOf(key)));
+            return true;
+        }
         return moveAmongOptions(focus, key);
     case VK_SPACE:
     case VK_RETURN:
@@ -94,7 +111,7 @@ bool MainWindow::handleKey(const MSG &msg)
     }
 }
 
-bool MainWindow::pressAccessKey(wchar_t letter)
+bool TttMain::pressAccessKey(wchar_t letter)
 {
     // The enabled controls whose caption underlines the letter, in focus
     // order, and whether a locked one has it too.
@@ -137,7 +154,7 @@ bool MainWindow::pressAccessKey(wchar_t letter)
     return true;
 }
 
-bool MainWindow::focusable(HWND control) const
+bool TttMain::focusable(HWND control) const
 {
     if (!control || !IsWindowEnabled(control) || !IsWindowVisible(control))
         return false;
@@ -146,7 +163,7 @@ bool MainWindow::focusable(HWND control) const
     return !(d && d->kind == design::Kind::OptionButton && SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED);
 }
 
-void MainWindow::moveFocus(bool backwards)
+void TttMain::moveFocus(bool backwards)
 {
     const std::size_t count = dm::FocusOrder.size();
     HWND focus = GetFocus();
@@ -164,36 +181,7 @@ void MainWindow::moveFocus(bool backwards)
     }
 }
 
-bool MainWindow::moveAmongCells(game::Cell from, UINT key)
-{
-    const int column = (from - 1) % 3;
-    const int row = (from - 1) / 3;
-    int toColumn = column;
-    int toRow = row;
-    switch (key) {
-    case VK_LEFT:
-        --toColumn;
-        break;
-    case VK_RIGHT:
-        ++toColumn;
-        break;
-    case VK_UP:
-        --toRow;
-        break;
-    default:
-        ++toRow;
-        break;
-    }
-    // At the board's edge the focus stays where it is, and the cell is
-    // named again.
-    if (toColumn >= 0 && toColumn < 3 && toRow >= 0 && toRow < 3)
-        SetFocus(T[static_cast<std::size_t>(toRow * 3 + toColumn + 1)]);
-    else
-        drawView(match_.nameCell(from));
-    return true;
-}
-
-bool MainWindow::moveAmongOptions(HWND from, UINT key)
+bool TttMain::moveAmongOptions(HWND from, UINT key)
 {
     const design::Control *control = controls_.designOf(from);
     if (!control || control->kind != design::Kind::OptionButton)

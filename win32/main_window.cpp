@@ -1,16 +1,15 @@
 #include "win32/main_window.h"
 
 #include "win32/about_window.h"
-#include "win32/cell.h"
 #include "win32/dpi.h"
 #include "win32/drawing.h"
 #include "win32/help_window.h"
 #include "win32/modal.h"
-#include "win32/picture_box.h"
 #include "win32/text.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace win32 {
 
@@ -20,41 +19,18 @@ namespace {
 
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
 
-const design::WindowDesign &mainDesign()
+// The cells, each for its entry of the design's T, indexed from 1.
+template <std::size_t... I>
+std::array<Cell, sizeof...(I)> cells(std::index_sequence<I...>)
 {
-    return design::windows()[0];
-}
-
-COLORREF messageColour(game::MessageColour colour)
-{
-    switch (colour) {
-    case game::MessageColour::Red:
-        return colorref(dm::ComputerWins.colour);
-    case game::MessageColour::Green:
-        return colorref(dm::Draw.colour);
-    case game::MessageColour::Blue:
-        break;
-    }
-    return colorref(dm::Go.colour);
-}
-
-// True when the text changed.
-bool setText(HWND control, const std::string &text)
-{
-    const std::wstring wanted = wide(text);
-    wchar_t current[64]{};
-    GetWindowTextW(control, current, 64);
-    if (wanted == current)
-        return false;
-    SetWindowTextW(control, wanted.c_str());
-    return true;
+    return {Cell(dm::T[I])...};
 }
 
 HMENU makeMenu()
 {
     HMENU bar = CreateMenu();
     HMENU game = CreatePopupMenu();
-    int id = MainWindow::FirstCommand;
+    int id = TttMain::FirstCommand;
     for (const dm::MenuItem &item : dm::GiocoItems) {
         if (item.caption)
             AppendMenuW(game, MF_STRING, static_cast<UINT_PTR>(id), wide(item.caption).c_str());
@@ -68,7 +44,7 @@ HMENU makeMenu()
 
 int commandOf(const dm::MenuItem &item)
 {
-    int id = MainWindow::FirstCommand;
+    int id = TttMain::FirstCommand;
     for (const dm::MenuItem &each : dm::GiocoItems) {
         if (&each == &item || std::strcmp(each.name, item.name) == 0)
             return id;
@@ -79,12 +55,18 @@ int commandOf(const dm::MenuItem &item)
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<game::RandomSource> random)
-    : match_(std::move(random))
-    , controls_(mainDesign())
-{}
+TttMain::TttMain(std::unique_ptr<game::RandomSource> random)
+    : DesignWindow(dm::TttMain)
+    , match_(std::move(random))
+    , T(cells(std::make_index_sequence<dm::T.size()>()))
+    , Picture1(dm::Picture1, design::Picture::Picture1)
+    , Picture2(dm::Picture2, design::Picture::BoardIcon)
+{
+    for (game::Cell i = 1; i <= game::CellCount; ++i)
+        T[static_cast<std::size_t>(i)].setClickHandler([this, i] { drawView(match_.TClick(i)); });
+}
 
-MainWindow::~MainWindow()
+TttMain::~TttMain()
 {
     if (cellCursor_)
         DestroyCursor(cellCursor_);
@@ -94,12 +76,11 @@ MainWindow::~MainWindow()
         DestroyIcon(smallIcon_);
 }
 
-bool MainWindow::create(HINSTANCE instance, int show)
+bool TttMain::create(HINSTANCE instance, int show)
 {
-    registerPictureBox(instance);
-    registerCell(instance);
-    registerHelpWindow(instance);
-    registerAboutWindow(instance);
+    PictureBox::registerClass(instance);
+    TttAiuto::registerClass(instance);
+    JTInfo::registerClass(instance);
 
     // The program's icon from its resources; made from the picture when
     // the resources lack it.
@@ -110,22 +91,13 @@ bool MainWindow::create(HINSTANCE instance, int show)
     if (!bigIcon_)
         bigIcon_ = makeIcon(design::Picture::BoardIcon, 1);
 
-    WNDCLASSEXW cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = windowProc;
-    cls.hInstance = instance;
-    cls.hIcon = bigIcon_;
-    cls.hIconSm = smallIcon_;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.hbrBackground = brushOf(colourOf(dm::TttMain.ground, COLOR_BTNFACE));
-    cls.lpszClassName = ClassName;
-    if (!RegisterClassExW(&cls))
+    if (!registerClass(instance, dm::TttMain, IDC_ARROW, bigIcon_, smallIcon_))
         return false;
 
     UINT dpi = 96;
     const POINT place = designPlace(dm::TttMain, &dpi);
-    window_ = CreateWindowExW(0, ClassName, wide(dm::TttMain.caption).c_str(), Style, place.x, place.y, 0, 0, nullptr,
-                              makeMenu(), instance, this);
+    window_ = CreateWindowExW(0, className().c_str(), wide(dm::TttMain.caption).c_str(), Style, place.x, place.y, 0, 0,
+                              nullptr, makeMenu(), instance, static_cast<Window *>(this));
     if (!window_)
         return false;
     // The dpi of the monitor the window landed on decides its size.
@@ -142,33 +114,15 @@ bool MainWindow::create(HINSTANCE instance, int show)
     return true;
 }
 
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *self = static_cast<MainWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto *self = reinterpret_cast<MainWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
-}
-
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TttMain::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        Load();
+        createControls();
         return 0;
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH brush = controls_.colours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(brush);
-        break;
     case WM_ACTIVATE:
         // The focus leaves with the window and comes back to where it was.
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -184,12 +138,6 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_DPICHANGED:
-        controls_.place(HIWORD(wParam));
-        makeCursor();
-        followDpiChange(window_, dm::TttMain, true, wParam, lParam);
-        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        return 0;
     case ConnectScreenReader:
         announcer_.connect();
         nameCounters(match_.view());
@@ -200,18 +148,21 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DesignWindow::handle(message, wParam, lParam);
 }
 
-void MainWindow::Load()
+void TttMain::dpiChanged(UINT)
 {
-    controls_.create(window_, dpiOf(window_), [](const design::Control &control) {
-        return std::strncmp(control.name, "T(", 2) == 0 ? CellClass : PictureBoxClass;
-    });
-    for (game::Cell i = 1; i <= game::CellCount; ++i) {
-        T[static_cast<std::size_t>(i)] = controls_.find(dm::T[static_cast<std::size_t>(i)].name);
-        setCellClickHandler(T[static_cast<std::size_t>(i)], [this, i] { drawView(match_.TClick(i)); });
-    }
+    makeCursor();
+}
+
+void TttMain::createControls()
+{
+    // clang-format off
+    const std::array<PictureBox *, 11> pictureBoxes{
+        &T[1], &T[2], &T[3], &T[4], &T[5], &T[6], &T[7], &T[8], &T[9], &Picture1, &Picture2};
+    // clang-format on
+    controls_.create(window_, dpiOf(window_), pictureBoxes);
     for (std::size_t i = 1; i < Primo.size(); ++i)
         Primo[i] = controls_.find(dm::Primo[i].name);
     for (std::size_t i = 1; i < Brain.size(); ++i)
@@ -225,36 +176,35 @@ void MainWindow::Load()
     makeCursor();
     announcer_.create(window_);
 
-    setPictureBox(controls_.find(dm::Picture1.name), design::Picture::Picture1, colorref(dm::Picture1.ground.rgb),
-                  false);
-    setPictureBox(controls_.find(dm::Picture2.name), design::Picture::BoardIcon, controls_.ground(), false);
-
     SendMessageW(Primo[2], BM_SETCHECK, BST_CHECKED, 0);
     SendMessageW(Brain[1], BM_SETCHECK, BST_CHECKED, 0);
     drawView(match_.view());
 }
 
-void MainWindow::makeCursor()
+void TttMain::makeCursor()
 {
     HCURSOR old = cellCursor_;
     cellCursor_ = win32::makeCursor(design::Picture::O, pictureFactor(controls_.dpi()), dm::CellCursorHotSpotX,
                                     dm::CellCursorHotSpotY);
     for (game::Cell i = 1; i <= game::CellCount; ++i)
-        setCellCursor(T[static_cast<std::size_t>(i)], cellCursor_);
+        T[static_cast<std::size_t>(i)].setCursor(cellCursor_);
     if (old)
         DestroyCursor(old);
 }
 
-void MainWindow::command(int id, int notification, HWND from)
+void TttMain::command(int id, int notification, HWND from)
 {
     if (from == nullptr) {
         // The Game menu.
-        if (id == commandOf(dm::Aiuto))
-            showHelp(window_);
-        else if (id == commandOf(dm::Info))
-            showAbout(window_);
-        else if (id == commandOf(dm::Fine))
+        if (id == commandOf(dm::Aiuto)) {
+            TttAiuto help;
+            help.showModal(window_);
+        } else if (id == commandOf(dm::Info)) {
+            JTInfo about;
+            about.showModal(window_);
+        } else if (id == commandOf(dm::Fine)) {
             DestroyWindow(window_);
+        }
         return;
     }
     if (notification != BN_CLICKED)
@@ -275,7 +225,7 @@ void MainWindow::command(int id, int notification, HWND from)
 }
 
 // An option button becomes the selected one of its frame.
-void MainWindow::choose(HWND option)
+void TttMain::choose(HWND option)
 {
     const design::Control *chosen = controls_.designOf(option);
     if (!chosen || chosen->kind != design::Kind::OptionButton || !IsWindowEnabled(option))
@@ -288,43 +238,45 @@ void MainWindow::choose(HWND option)
     }
 }
 
-void MainWindow::drawView(const game::View &view)
+void TttMain::drawView(const game::View &view)
 {
-    HWND focus = GetFocus();
-    const bool focusOnBoard = cellOf(focus) != 0;
+    // Disabling the control that holds the focus takes the focus away:
+    // where it was is read first.
+    const design::Control *focused = controls_.designOf(GetFocus());
     for (game::Cell i = 1; i <= game::CellCount; ++i) {
-        HWND cell = T[static_cast<std::size_t>(i)];
-        setCell(cell, i, view.T[static_cast<std::size_t>(i)]);
-        EnableWindow(cell, view.boardEnabled);
+        Cell &cell = T[static_cast<std::size_t>(i)];
+        cell.show(view.T[static_cast<std::size_t>(i)]);
+        EnableWindow(cell.hwnd(), view.boardEnabled);
     }
     for (std::size_t i = 1; i < Primo.size(); ++i)
         EnableWindow(Primo[i], view.turnChoiceEnabled);
     for (std::size_t i = 1; i < Brain.size(); ++i)
         EnableWindow(Brain[i], view.levelChoiceEnabled);
     setText(Messaggio, view.Messaggio);
-    controls_.setTextColour(Messaggio, messageColour(view.messageColour));
-    if (setText(PC, std::to_string(view.PC)) | setText(PU, std::to_string(view.PU))
-        | setText(PP, std::to_string(view.PP)))
+    controls_.setTextColour(Messaggio, view.messageColour);
+    if (setText(PC, std::to_string(view.PC.value)) | setText(PU, std::to_string(view.PU.value))
+        | setText(PP, std::to_string(view.PP.value)))
         nameCounters(view);
-    // A match that ends under the keyboard leaves the focus on Start.
-    if (focusOnBoard && !view.boardEnabled)
-        SetFocus(btnInizio);
+    if (const design::Control *focus = game::focusAfter(view, focused)) {
+        HWND target = controls_.find(focus->name);
+        if (target != GetFocus())
+            SetFocus(target);
+    }
     UpdateWindow(window_);
     announcer_.announce(view.news);
 }
 
-// A counter reads with its caption: "Computer 1".
-void MainWindow::nameCounters(const game::View &view)
+void TttMain::nameCounters(const game::View &view)
 {
-    announcer_.name(PC, std::string(dm::Label1.caption) + ' ' + std::to_string(view.PC));
-    announcer_.name(PU, std::string(dm::Label2.caption) + ' ' + std::to_string(view.PU));
-    announcer_.name(PP, std::string(dm::Label3.caption) + ' ' + std::to_string(view.PP));
+    announcer_.name(PC, view.PC.name);
+    announcer_.name(PU, view.PU.name);
+    announcer_.name(PP, view.PP.name);
 }
 
-game::Cell MainWindow::cellOf(HWND control) const
+game::Cell TttMain::cellOf(HWND control) const
 {
     for (game::Cell i = 1; i <= game::CellCount; ++i)
-        if (control && T[static_cast<std::size_t>(i)] == control)
+        if (control && T[static_cast<std::size_t>(i)].hwnd() == control)
             return i;
     return 0;
 }

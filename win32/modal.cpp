@@ -1,41 +1,8 @@
 #include "win32/modal.h"
 
-#include "win32/controls.h"
 #include "win32/dpi.h"
-#include "win32/drawing.h"
-#include "win32/text.h"
 
 namespace win32 {
-
-void registerDialogClass(HINSTANCE instance, const wchar_t *name, WNDPROC procedure, const wchar_t *cursor,
-                         COLORREF ground)
-{
-    WNDCLASSEXW cls{};
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = procedure;
-    cls.hInstance = instance;
-    cls.hCursor = LoadCursorW(nullptr, cursor);
-    cls.hbrBackground = brushOf(ground);
-    cls.lpszClassName = name;
-    RegisterClassExW(&cls);
-}
-
-HWND createDialog(HWND owner, const wchar_t *name, const design::Window &design, void *param, ControlSet &controls)
-{
-    constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
-    // The modal frame of a dialog, which also leaves out the icon.
-    constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
-    UINT dpi = 96;
-    const POINT place = designPlace(design, &dpi);
-    HWND window =
-        CreateWindowExW(ExStyle, name, wide(design.caption).c_str(), Style, place.x, place.y, 0, 0, owner, nullptr,
-                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), param);
-    if (!window)
-        return nullptr;
-    fitWindow(window, design, dpiOf(window), false, place);
-    controls.place(dpiOf(window));
-    return window;
-}
 
 void runModal(HWND owner, HWND dialog, const std::function<bool(const MSG &)> &filter)
 {

@@ -8,20 +8,6 @@
 
 namespace win32 {
 
-class ControlSet;
-
-// Registers the window class `name` of a dialog: its procedure, the mouse
-// pointer over its surface and its ground.
-void registerDialogClass(HINSTANCE instance, const wchar_t *name, WNDPROC procedure, const wchar_t *cursor,
-                         COLORREF ground);
-
-// Makes a dialog of class `name` owned by `owner`: a fixed frame with only
-// a close box and no icon, at the design's place, its inside area the
-// design's size at its dpi. `param` reaches WM_NCCREATE and WM_CREATE,
-// where the dialog makes `controls`, which then follow the dpi the window
-// has got. Hidden until shown.
-HWND createDialog(HWND owner, const wchar_t *name, const design::Window &design, void *param, ControlSet &controls);
-
 // Shows `dialog` and runs its messages until it is destroyed, with `owner`
 // taking no input meanwhile. `filter` sees each message first and returns
 // true for one it has handled. Ends early, and passes the quit request on,

@@ -1,32 +1,50 @@
-// A picture box: a ground colour, an optional one-pixel border in the
-// window-text colour, and a picture drawn at its top-left corner inside
-// the border, cut off where the box ends. Pictures are enlarged by whole
-// pixels on screens of 192 dpi and more.
+// A picture box of a window's design: its ground, a one-pixel border in the
+// window-text colour where the design gives it one, and a picture drawn at
+// its top-left corner inside the border, cut off where the box ends.
+// Pictures are enlarged by whole pixels on screens of 192 dpi and more. The
+// ground comes from the window the box lies in, which answers its
+// WM_CTLCOLORSTATIC as it does a label's.
 #pragma once
 
+#include "design/look.h"
 #include "design/pictures.h"
-#include "win32/winapi.h"
+#include "win32/window.h"
 
 #include <functional>
 #include <optional>
 
 namespace win32 {
 
-inline constexpr wchar_t PictureBoxClass[] = L"TttPicture";
+class PictureBox : public Window {
+public:
+    // The window class of every picture box, cells included.
+    static constexpr wchar_t ClassName[] = L"TttPicture";
+    static bool registerClass(HINSTANCE instance);
 
-void registerPictureBox(HINSTANCE instance);
+    // A box for the control `design` (kept by reference: a design table's
+    // entry) showing `picture`; its window comes with its window's controls.
+    explicit PictureBox(const design::Control &design, std::optional<design::Picture> picture = std::nullopt);
 
-// What the box shows; the box repaints.
-void setPictureBox(HWND box, std::optional<design::Picture> picture, COLORREF ground, bool border);
-void setPicture(HWND box, std::optional<design::Picture> picture);
-// Called with true when any mouse button goes down on the box and with
-// false when one comes up again; the box keeps the mouse in between.
-void setPressHandler(HWND box, std::function<void(bool pressed)> handler);
-// The box's cursor.
-void setBoxCursor(HWND box, HCURSOR cursor);
+    const design::Control &design() const { return design_; }
 
-// Paints a picture box's look into `client`.
-void paintPictureBox(HDC dc, const RECT &client, COLORREF ground, bool border, std::optional<design::Picture> picture,
-                     int factor);
+    // What the box shows; it repaints when that changes.
+    void show(std::optional<design::Picture> picture);
+    // Called with true when any mouse button goes down on the box and with
+    // false when one comes up again; the box keeps the mouse in between.
+    void setPressHandler(std::function<void(bool pressed)> handler);
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Paints the box's look into `client`.
+    virtual void paint(HDC dc, const RECT &client) const;
+
+private:
+    void press(bool down);
+
+    const design::Control &design_;
+    std::optional<design::Picture> picture_;
+    std::function<void(bool)> onPress_;
+    int buttonsDown_ = 0;
+};
 
 }  // namespace win32

@@ -131,9 +131,9 @@ int main(int argc, char *argv[])
         const game::View view = replay(seed, plans)->view();
         for (game::Cell cell = 1; cell <= game::CellCount; ++cell)
             std::printf("expect\tT(%d)\t%s\n", static_cast<int>(cell),
-                        game::cellName(cell, view.T[static_cast<std::size_t>(cell)]).c_str());
+                        view.T[static_cast<std::size_t>(cell)].name.c_str());
         std::printf("expect\tMessaggio\t%s\n", view.Messaggio.c_str());
-        std::printf("expect\tPC\t%d\nexpect\tPU\t%d\nexpect\tPP\t%d\n", view.PC, view.PU, view.PP);
+        std::printf("expect\tPC\t%d\nexpect\tPU\t%d\nexpect\tPP\t%d\n", view.PC.value, view.PU.value, view.PP.value);
     }
     return 0;
 }
