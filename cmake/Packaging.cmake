@@ -3,7 +3,7 @@
 # the program draws its texts with, and the Wayland plugin, are added by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tictactoe)
-set(CPACK_PACKAGE_VENDOR "Tarvessa s.a.s.")
+set(CPACK_PACKAGE_VENDOR "${TTT_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "Tarvessa s.a.s. <games@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tic tac toe against the computer")
 set(CPACK_PACKAGE_DESCRIPTION

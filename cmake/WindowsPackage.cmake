@@ -28,16 +28,26 @@ endif()
 string(REPLACE "." ";" ttt_version4 "${PROJECT_VERSION}.0.0.0")
 list(SUBLIST ttt_version4 0 4 ttt_version4)
 list(JOIN ttt_version4 "." ttt_version4)
+# The licence as the installer's licence page shows it: each paragraph on
+# one line, which the page wraps to its own width.
+set(ttt_licence_page ${CMAKE_BINARY_DIR}/licence-page.txt)
+add_custom_command(OUTPUT ${ttt_licence_page}
+    COMMAND ${CMAKE_COMMAND} -DIN=${ttt_windows_root}/LICENSE -DOUT=${ttt_licence_page}
+            -P ${ttt_windows_root}/cmake/UnwrapText.cmake
+    DEPENDS ${ttt_windows_root}/LICENSE ${ttt_windows_root}/cmake/UnwrapText.cmake
+    COMMENT "Writing the licence for the installer's licence page"
+    VERBATIM)
 add_custom_command(OUTPUT ${ttt_setup}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TTT_WINDOWS_DIST}
     COMMAND ${ttt_makensis} -V2 -NOCD
             -DVERSION=${PROJECT_VERSION} -DVERSION4=${ttt_version4}
             -DPROGRAM=${ttt_portable}
             -DICON=$<TARGET_PROPERTY:tictactoe,TTT_ICON_FILE>
-            -DLICENSE=${ttt_windows_root}/LICENSE
+            -DLICENSE=${ttt_licence_page}
+            -DPUBLISHER=${TTT_PUBLISHER}
             -DOUTFILE=${ttt_setup}
             ${ttt_nsi}
-    DEPENDS ${ttt_portable} ${ttt_nsi} ${ttt_windows_root}/LICENSE
+    DEPENDS ${ttt_portable} ${ttt_nsi} ${ttt_licence_page}
     COMMENT "Making the installer dist/tictactoe-${PROJECT_VERSION}-win64-setup.exe"
     VERBATIM)
 add_custom_command(OUTPUT ${ttt_portable}

@@ -3,7 +3,9 @@
 ;   VERSION    the program's version (1.0.0), VERSION4 the same in four parts
 ;   PROGRAM    the built tictactoe.exe
 ;   ICON       the program's icon file, for the installer and uninstaller
-;   LICENSE    the licence text, shown before installing
+;   LICENSE    the licence text, shown before installing, each paragraph
+;              on one line: the licence page wraps it to its own width
+;   PUBLISHER  who publishes the program
 ;   OUTFILE    the installer to write
 ; It puts the program into Program Files, a shortcut into the Start menu
 ; of all users, and an uninstaller registered in Add/Remove Programs that
@@ -31,6 +33,7 @@ ShowUninstDetails hide
 
 VIProductVersion "${VERSION4}"
 VIFileVersion "${VERSION4}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
@@ -52,6 +55,7 @@ Section
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tictactoe.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

@@ -4,13 +4,16 @@
 # imports only DLLs that come with Windows, carries the PE hardening flags
 # and the stack canaries and fortified calls, and holds its resources: the
 # icon group 1 at every size, the manifest (per-monitor dpi, no elevation,
-# Windows 7 to 11, not Common Controls 6) and the version record.
-# usage: exe_test.sh WINDOWS_BUILD VERSION RELEASE_DATE ICON_SIZE...
+# Windows 7 to 11, not Common Controls 6) and the version record with its
+# publisher. Also the licence as the installer's licence page shows it:
+# the licence's words, each paragraph on one line, for the page wraps it
+# to its own width.
+# usage: exe_test.sh WINDOWS_BUILD VERSION RELEASE_DATE PUBLISHER ICON_SIZE...
 # shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 
-build=$1 version=$2 date=$3
-shift 3
+build=$1 version=$2 date=$3 publisher=$4
+shift 4
 sizes=("$@")
 require x86_64-w64-mingw32-objdump binutils-mingw-w64-x86-64
 require x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
@@ -71,5 +74,14 @@ check "version: product name" grep -Fq 'VALUE "ProductName", "Tic tac toe"' <<<"
 check "version: $version" grep -Fq "VALUE \"ProductVersion\", \"$version\"" <<<"$version_record"
 check "version: file version ${version//./, }" grep -Eq "FILEVERSION ${version//./, }(, 0)?\$" <<<"$version_record"
 check "version: released $date" grep -Fq "Released $date" <<<"$version_record"
+check "version: company name $publisher" grep -Fq "VALUE \"CompanyName\", \"$publisher\"" <<<"$version_record"
+
+page=$build/licence-page.txt
+licence=$(dirname "$0")/../../LICENSE
+check "licence page: the licence's words" test "$(tr -s ' \n' ' ' <"$page")" = "$(tr -s ' \n' ' ' <"$licence")"
+check "licence page: a paragraph on one line" \
+    grep -qx 'This program is freeware: you may copy it and give it away, but you may not sell it.' "$page"
+check "licence page: the disclaimer on one line" grep -Eqx 'This program is provided .* borne by the user\.' "$page"
+check "licence page: the titles on lines of their own" grep -qx 'DISCLAIMER' "$page"
 
 exit "$check_failed"

@@ -6,7 +6,7 @@
 # the shortcut and waits for its main window, then closes it; uninstalls
 # with the entry's QuietUninstallString, and checks that every file, the
 # folder, the shortcut and the entry are gone.
-# usage: install_test.sh WINDOWS_BUILD VERSION LAYOUT_TSV
+# usage: install_test.sh WINDOWS_BUILD VERSION PUBLISHER LAYOUT_TSV
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
 # shellcheck source=../../scripts/lib/wine.sh
@@ -14,14 +14,14 @@ source "$ttt_lib/wine.sh"
 # shellcheck source=../../scripts/lib/layout.sh
 source "$ttt_lib/layout.sh"
 
-build=$1 version=$2
+build=$1 version=$2 publisher=$3
 setup=$build/dist/tictactoe-$version-win64-setup.exe
 portable=$build/dist/tictactoe-$version-win64-portable.exe
 for f in "$setup" "$portable"; do
     [ -s "$f" ] || { echo "$(basename "$0"): no $f: build it with scripts/windows.sh" >&2; exit 1; }
 done
 require xdotool xdotool
-load_layout "$3"
+load_layout "$4"
 start_xserver --no-bus
 start_wine
 
@@ -60,6 +60,7 @@ exe='C:\Program Files\Tic tac toe\tictactoe.exe'
 uninstaller='C:\Program Files\Tic tac toe\uninstall.exe'
 check "entry: DisplayName" test "$(value DisplayName)" = "Tic tac toe"
 check "entry: DisplayVersion $version" test "$(value DisplayVersion)" = "$version"
+check "entry: Publisher" test "$(value Publisher)" = "$publisher"
 check "entry: DisplayIcon" test "$(value DisplayIcon)" = "$exe,0"
 check "entry: UninstallString" test "$(value UninstallString)" = "\"$uninstaller\""
 check "entry: QuietUninstallString" test "$(value QuietUninstallString)" = "\"$uninstaller\" /S"
