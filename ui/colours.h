@@ -16,16 +16,11 @@ constexpr QColor qColor(design::Rgb rgb)
 
 namespace ui::colours {
 
+// What the windows' own drawing needs beyond the colours that their
+// controls' design rows and the match give: the text that reads where the
+// scheme's does not, the etched frames' two lines and the disabled captions.
 inline constexpr QColor Black = qColor(design::colours::Black);
 inline constexpr QColor White = qColor(design::colours::White);
-inline constexpr QColor LightGrey = qColor(design::colours::LightGrey);
 inline constexpr QColor DarkGrey = qColor(design::colours::DarkGrey);
-inline constexpr QColor Red = qColor(design::colours::Red);
-inline constexpr QColor DarkRed = qColor(design::colours::DarkRed);
-inline constexpr QColor Green = qColor(design::colours::Green);
-inline constexpr QColor Blue = qColor(design::colours::Blue);
-inline constexpr QColor Cyan = qColor(design::colours::Cyan);
-inline constexpr QColor Yellow = qColor(design::colours::Yellow);
-inline constexpr QColor DarkOlive = qColor(design::colours::DarkOlive);
 
 }  // namespace ui::colours

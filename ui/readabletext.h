@@ -6,6 +6,8 @@
 // and black is used where it is not.
 #pragma once
 
+#include "ui/colours.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -31,7 +33,7 @@ inline double contrastRatio(const QColor &a, const QColor &b)
 
 inline QColor readableText(const QColor &text, const QColor &ground)
 {
-    return contrastRatio(text, ground) >= 4.5 ? text : QColor(0, 0, 0);
+    return contrastRatio(text, ground) >= 4.5 ? text : colours::Black;
 }
 
 // Sets the active and inactive colour of the text `role` of `palette` to one

@@ -214,6 +214,8 @@ void TestJTInfo::iconAtTopLeftOverOlive()
              picture.convertToFormat(QImage::Format_ARGB32));
     for (int x = 0; x < 32; ++x)
         QCOMPARE(drawn.pixelColor(x, 32), DarkOlive);
+    // A screen reader names the picture, pressed or not.
+    QCOMPARE(icon(about)->accessibleName(), QStringLiteral("Check-mark icon"));
 }
 
 void TestJTInfo::captions()

@@ -252,6 +252,8 @@ void TestMainLayout::firstState()
     }
     QCOMPARE(w.control<ui::PictureBox>("Picture2")->picture().toImage().convertToFormat(QImage::Format_ARGB32),
              assets::image(assets::Picture::BoardIcon).convertToFormat(QImage::Format_ARGB32));
+    // A screen reader names the picture it shows.
+    QCOMPARE(w.control("Picture2")->accessibleName(), QStringLiteral("Board picture"));
 }
 
 void TestMainLayout::optionGroups()
@@ -489,12 +491,18 @@ void TestMainLayout::sharedBordersAndCoveredPictures()
 // clang-format off
 void TestMainLayout::picturesInCells_data()
 {
-    // A cell shows its picture at the top-left of its inner area, cut off
-    // at the inner area's right and bottom, inside the black border.
+    // A cell shows its picture at the top-left of its inner area on dark
+    // grey, cut off at the inner area's right and bottom, inside the black
+    // border; with the keyboard's focus, a white line 2 pixels inside its
+    // edge and a black one 3 pixels inside, over the picture.
     QTest::addColumn<int>("cell");
-    QTest::addColumn<int>("picture");
-    QTest::newRow("the human's O") << 1 << int(assets::Picture::O);
-    QTest::newRow("the computer's X") << 5 << int(assets::Picture::X);
+    QTest::addColumn<int>("picture");  // -1: none
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("the human's O") << 1 << int(assets::Picture::O) << false;
+    QTest::newRow("the computer's X") << 5 << int(assets::Picture::X) << false;
+    QTest::newRow("an empty cell") << 9 << -1 << false;
+    QTest::newRow("the human's O, focused") << 1 << int(assets::Picture::O) << true;
+    QTest::newRow("an empty cell, focused") << 9 << -1 << true;
 }
 // clang-format on
 
@@ -502,11 +510,15 @@ void TestMainLayout::picturesInCells()
 {
     QFETCH(int, cell);
     QFETCH(int, picture);
+    QFETCH(bool, focused);
     Window w;
     w.random->script = "5";
-    QVERIFY(w.showExposed());
+    QVERIFY(w.showActive());
     w.start();
     w.clickCell(1);
+    if (focused)
+        w.cell(cell)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.cell(cell)->hasFocus(), focused);
 
     QImage expected(33, 33, QImage::Format_RGB32);
     expected.fill(QColor(0, 0, 0));
@@ -515,7 +527,15 @@ void TestMainLayout::picturesInCells()
         const QRect inner(1, 1, 31, 31);
         p.fillRect(inner, QColor(128, 128, 128));
         p.setClipRect(inner);
-        p.drawImage(inner.topLeft(), assets::image(assets::Picture(picture)));
+        if (picture >= 0)
+            p.drawImage(inner.topLeft(), assets::image(assets::Picture(picture)));
+        p.setClipping(false);
+        if (focused) {
+            p.setPen(QColor(255, 255, 255));
+            p.drawRect(2, 2, 28, 28);
+            p.setPen(QColor(0, 0, 0));
+            p.drawRect(3, 3, 26, 26);
+        }
     }
     QCOMPARE(w.cell(cell)->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }

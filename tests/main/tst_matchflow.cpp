@@ -1,6 +1,8 @@
-// Whole matches played through the window's real widgets: Start, clicks on
-// the cells, the computer's replies, every kind of result with its message,
-// counter and pictures, and the states of the controls in between.
+// Whole matches played through the window's real widgets: the match's own
+// table of them (Start, clicks on the cells, the computer's replies, every
+// kind of result with its message, counter and pictures) as the window shows
+// it, and the states of the controls in between.
+#include "match_cases.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -12,16 +14,14 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
+using game::First;
 using testwindow::Window;
 
 namespace {
 
 const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
-
-enum class First { Human, Computer };
 
 void choose(const Window &w, First first, int level)
 {
@@ -78,86 +78,46 @@ private slots:
     void counterStopsAtItsLimit();
 };
 
-// clang-format off
 void TestMatchFlow::matches_data()
 {
-    QTest::addColumn<First>("first");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("draws");    // the computer's chance cells, in order
-    QTest::addColumn<QString>("clicks");   // the human's cells, in order
-    QTest::addColumn<QString>("board");
-    QTest::addColumn<QString>("pictures");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QString>("counters"); // PC, PU, PP
-
-    // Ended matches.
-    QTest::newRow("human wins, no reply") << First::Human << 4 << "45" << "123"
-        << "OOO/XX./..." << "FFF/XX./..." << "You win, human being!" << Blue << "0,1,0";
-    QTest::newRow("computer wins at Forward") << First::Computer << 3 << "12" << "45"
-        << "XXX/OO./..." << "VVV/II./..." << "I win, the computer!" << Red << "1,0,0";
-    QTest::newRow("Umpire completes its line before blocking") << First::Human << 1 << "1" << "532"
-        << "XOO/XO./X.." << "VII/VI./V.." << "I win, the computer!" << Red << "1,0,0";
-    QTest::newRow("an X off the line keeps its picture") << First::Computer << 4 << "1549" << "236"
-        << "XOO/XXO/..X" << "VII/XVI/..V" << "I win, the computer!" << Red << "1,0,0";
-    QTest::newRow("draw on the fifth O") << First::Human << 4 << "2576" << "14389"
-        << "OXO/OXX/XOO" << "OXO/OXX/XOO" << "Parity!" << Green << "0,0,1";
-    QTest::newRow("the computer's fifth X fills the board") << First::Computer << 4 << "13489" << "2576"
-        << "XOX/XOO/OXX" << "XOX/XOO/OXX" << "Parity!" << Green << "0,0,1";
-    QTest::newRow("full board with two lines is a win") << First::Human << 4 << "1379" << "28465"
-        << "XOX/OOO/XOX" << "XOX/FFF/XOX" << "You win, human being!" << Blue << "0,1,0";
-
-    // Running matches: the computer's reply at each level, either side first.
-    // O holds 1 and 2 and threatens 3; X has no line of its own to complete.
-    QTest::newRow("human first, Umpire blocks") << First::Human << 1 << "5" << "12"
-        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0";
-    QTest::newRow("human first, Defender blocks") << First::Human << 2 << "5" << "12"
-        << "OOX/.X./..." << "OOX/.X./..." << "Go!" << Blue << "0,0,0";
-    QTest::newRow("human first, Forward plays by chance") << First::Human << 3 << "59" << "12"
-        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0";
-    QTest::newRow("human first, Football plays by chance") << First::Human << 4 << "59" << "12"
-        << "OO./.X./..X" << "OO./.X./..X" << "Go!" << Blue << "0,0,0";
-    QTest::newRow("computer first, Umpire blocks") << First::Computer << 1 << "59" << "12"
-        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0";
-    QTest::newRow("computer first, Defender blocks") << First::Computer << 2 << "59" << "12"
-        << "OOX/.X./..X" << "OOX/.X./..X" << "Go!" << Blue << "0,0,0";
-    QTest::newRow("computer first, Forward plays by chance") << First::Computer << 3 << "597" << "12"
-        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0";
-    QTest::newRow("computer first, Football plays by chance") << First::Computer << 4 << "597" << "12"
-        << "OO./.X./X.X" << "OO./.X./X.X" << "Go!" << Blue << "0,0,0";
+    // The match's own table of whole matches; the window adds what it
+    // shows of them.
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < testsupport::MatchCases.size(); ++i)
+        QTest::newRow(testsupport::MatchCases[i].name) << int(i);
 }
-// clang-format on
 
 void TestMatchFlow::matches()
 {
-    QFETCH(First, first);
-    QFETCH(int, level);
-    QFETCH(QString, draws);
-    QFETCH(QString, clicks);
+    QFETCH(int, row);
+    const testsupport::MatchCase &c = testsupport::MatchCases[static_cast<std::size_t>(row)];
 
     Window w;
-    w.random->script = draws.toLatin1();
-    choose(w, first, level);
+    w.random->script = c.draws;
+    choose(w, c.first, c.level);
     w.start();
-    w.clickCells(clicks.toLatin1());
+    w.clickCells(c.clicks);
 
-    QFETCH(QString, board);
-    QFETCH(QString, pictures);
-    QFETCH(QString, message);
-    QFETCH(QColor, color);
-    QFETCH(QString, counters);
-    QCOMPARE(w.boardText(), board);
-    QCOMPARE(w.pictureText(), pictures);
-    QCOMPARE(w.label("Messaggio")->text(), message);
-    QCOMPARE(w.messageColor(), color);
-    QCOMPARE(w.counters(), counters);
+    QCOMPARE(w.boardText(), QString::fromLatin1(c.board));
+    QCOMPARE(w.pictureText(), QString::fromLatin1(c.pictures));
+    QCOMPARE(w.label("Messaggio")->text(), QString::fromLatin1(c.message));
+    QCOMPARE(w.messageColor(), QColor(c.colour.red, c.colour.green, c.colour.blue));
+    QCOMPARE(w.counters(), QString::fromLatin1(c.counters));
     QCOMPARE(w.random->next, w.random->script.size());
     QCOMPARE(w.random->overrun, 0);
 
-    const bool ended = message != QLatin1String("Go!");
+    const bool ended = QLatin1String(c.message) != QLatin1String("Go!");
     QCOMPARE(w.main.gameOver(), ended);
     QCOMPARE(enabledCells(w), ended ? 0 : 9);
     QVERIFY(ended ? choicesEnabled(w) : choicesDisabled(w));
+
+    // Screen readers read the cells and counters as the match names them.
+    const game::View &view = w.main.match().view();
+    for (int i = 1; i <= 9; ++i)
+        COMPARE_ITEM(w.cell(i)->objectName(), w.cell(i)->accessibleName(),
+                     QString::fromStdString(view.T[static_cast<std::size_t>(i)].name));
+    for (const auto &[name, counter] : {std::pair{"PC", &view.PC}, {"PU", &view.PU}, {"PP", &view.PP}})
+        COMPARE_ITEM(QLatin1String(name), w.label(name)->accessibleName(), QString::fromStdString(counter->name));
 
     // The next Start says "Go!" in blue again, whatever colour came before.
     w.start();
@@ -210,7 +170,7 @@ void TestMatchFlow::ignoredClicks()
     // Occupied cells: no change and no computer move.
     w.clickCells("15");
     QCOMPARE(w.boardText(), QStringLiteral("O../.X./..."));
-    QCOMPARE(w.random->next, qsizetype(1));
+    QCOMPARE(w.random->next, std::size_t(1));
     QCOMPARE(w.random->overrun, 0);
 
     // Only the left button clicks a cell.

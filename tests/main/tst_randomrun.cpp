@@ -1,12 +1,12 @@
 // A long random session on the real window: clicks on the cells, Start, and
 // changes of the two choices, in any order. After every event the window
 // must show what a reference match, given the same input and the same
-// chance moves, describes (board, pictures, message, colour, counters,
-// enabled controls), and keep to what the rules allow: the enabled states
-// follow the state of the match, no mark is overwritten, and the counters
-// add up to the matches that ended. Keys that move the focus and press the
-// focused control come in between. The run is seeded; TTT_SEED=n repeats a
-// run, and every failure names its seed and step.
+// chance moves, describes (board, pictures and the cells' names, message,
+// colour, counters, enabled controls), and keep to what the rules allow:
+// the enabled states follow the state of the match, no mark is overwritten,
+// and the counters add up to the matches that ended. Keys that move the
+// focus and press the focused control come in between. The run is seeded;
+// TTT_SEED=n repeats a run, and every failure names its seed and step.
 #include "game/board.h"
 #include "game/match.h"
 #include "window_fixture.h"
@@ -22,27 +22,13 @@ using game::Mark;
 
 namespace {
 
-// Chance moves from a seeded engine, so the whole run repeats from its seed.
-// A pick that never ends stops the run at once, with a message.
-class SeededCells final : public game::RandomSource {
-public:
-    explicit SeededCells(std::uint32_t seed)
-        : engine_(seed)
-    {}
-    void reseed() override { drawsInPick_ = 0; }
-    float draw() override
-    {
-        if (++drawsInPick_ > 10'000)
-            qFatal("a random pick drew 10000 times without taking a cell: the game froze");
-        return game::unitFromBits(static_cast<std::uint32_t>(engine_()));
-    }
-
-private:
-    std::mt19937 engine_;
-    int drawsInPick_ = 0;
-};
-
 enum class State { NoMatch, Running, Ended };
+
+// The picture as the window holds it, in one format for comparison.
+QImage comparable(const QPixmap &picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 }  // namespace
 
@@ -59,14 +45,15 @@ void TestRandomRun::run()
     const std::uint32_t seed = fixed.isEmpty() ? std::random_device{}() : fixed.toUInt();
     std::mt19937 events(seed);
 
-    Window w(std::make_unique<SeededCells>(seed ^ 0x5eedu));
-    game::Match reference(std::make_unique<SeededCells>(seed ^ 0x5eedu));
+    // The window's chance moves and the reference's: the same draws.
+    Window w(seed ^ 0x5eedu);
+    game::Match reference(std::make_unique<testsupport::ScriptedCells>(
+        std::make_shared<testsupport::ScriptedCells::Record>(), seed ^ 0x5eedu));
     const ui::TttMain &main = w.main;
     auto control = [&](const QString &name) { return w.control(qPrintable(name)); };
     auto cell = [&](int i) { return w.cell(i); };
     auto label = [&](const char *name) { return w.label(name); };
     auto click = [&](QWidget *widget) { w.click(widget); };
-    auto shows = [&](int i) { return w.pictureAt(i); };
     auto isChecked = [&](const char *name) { return w.button(name)->isChecked(); };
     // Start on the reference, with the choices the window shows.
     auto startReference = [&] {
@@ -169,16 +156,19 @@ void TestRandomRun::run()
         const game::View &expected = reference.view();
         QVERIFY2(board == reference.board(), where);
         QVERIFY2(label("Messaggio")->text() == QString::fromStdString(expected.Messaggio), where);
-        const QColor colour = expected.messageColour == game::MessageColour::Red     ? QColor(255, 0, 0)
-                              : expected.messageColour == game::MessageColour::Green ? QColor(0, 128, 0)
-                                                                                     : QColor(0, 0, 255);
-        QVERIFY2(w.messageColor() == colour, where);
-        QVERIFY2(w.counters() == QStringLiteral("%1,%2,%3").arg(expected.PC).arg(expected.PU).arg(expected.PP), where);
+        const design::Rgb colour = expected.messageColour;
+        QVERIFY2(w.messageColor() == QColor(colour.red, colour.green, colour.blue), where);
+        QVERIFY2(w.counters()
+                     == QStringLiteral("%1,%2,%3").arg(expected.PC.value).arg(expected.PU.value).arg(expected.PP.value),
+                 where);
         for (game::Cell i = 1; i <= 9; ++i) {
-            // X, O, V(c), F(el), I(nf) as the fixture reads the pictures.
-            const char want = ".XOVFI"[static_cast<int>(expected.T[i])];
-            QVERIFY2(shows(i) == want,
-                     where + QByteArray(" cell ") + QByteArray::number(i) + " shows " + shows(i) + ", not " + want);
+            const game::CellView &want = expected.T[i];
+            const QPixmap &shown = cell(i)->picture();
+            const bool same =
+                want.picture ? comparable(shown) == comparable(assets::pixmap(*want.picture)) : shown.isNull();
+            QVERIFY2(same,
+                     where + QByteArray(" cell ") + QByteArray::number(i) + ": not " + QByteArray(want.name.c_str()));
+            QVERIFY2(cell(i)->accessibleName() == QString::fromStdString(want.name), where);
             QVERIFY2(cell(i)->isEnabled() == expected.boardEnabled, where);
         }
 

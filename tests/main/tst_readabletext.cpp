@@ -15,9 +15,9 @@
 
 namespace {
 
-using ui::colours::Black;
-using ui::colours::LightGrey;
-constexpr QColor Grey = ui::colours::DarkGrey;
+constexpr QColor Black = ui::qColor(design::colours::Black);
+constexpr QColor LightGrey = ui::qColor(design::colours::LightGrey);
+constexpr QColor Grey = ui::qColor(design::colours::DarkGrey);
 
 QPalette scheme(const QColor &windowText)
 {

@@ -1,12 +1,12 @@
-// Helpers for driving the real main window in tests: a scripted random
-// source that decides the computer's chance moves, the window shown and
-// waited for in one call, and readers that turn the window's cells back
-// into text ("XO./..." for marks, "VFI" for result pictures), so that whole
-// matches can be written as table rows.
+// Helpers for driving the real main window in tests: the window with its
+// chance moves from testsupport::ScriptedCells, shown and waited for in one
+// call, and readers that turn the window's cells back into text ("XO./..."
+// for marks, "VFI" for result pictures), so that whole matches can be
+// written as table rows.
 #pragma once
 
 #include "assets/pictures.h"
-#include "game/random_source.h"
+#include "scripted_cells.h"
 #include "ui/main/picturecell.h"
 #include "ui/main/tttmain.h"
 
@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // QCOMPARE for a loop over named items: a failure names the item.
@@ -31,64 +33,14 @@
 
 namespace testwindow {
 
-// Answers each draw with the next cell of a script ("594": cell 5, then 9,
-// then 4). A drawn cell that is occupied makes the window draw again, so a
-// script names only the cells that are meant to be taken. When the script
-// runs out it walks the cells 1..9, so a pick always ends, and `overrun`
-// tells the test that the match went somewhere it did not plan. A pick that
-// draws every cell many times over never ends: that stops the test at once,
-// with a message, rather than freezing it until its time-out.
-class ScriptedCells final : public game::RandomSource {
-public:
-    struct Record {
-        QByteArray script;
-        qsizetype next = 0;
-        int overrun = 0;
-        int reseeds = 0;
-        int fallback = 0;
-    };
-
-    explicit ScriptedCells(std::shared_ptr<Record> record)
-        : record_(std::move(record))
-    {}
-
-    void reseed() override
-    {
-        ++record_->reseeds;
-        drawsInPick_ = 0;
-    }
-
-    float draw() override
-    {
-        if (++drawsInPick_ > 1000)
-            qFatal("a random pick drew 1000 cells without taking one: the game froze");
-        int cell;
-        if (record_->next < record_->script.size()) {
-            cell = record_->script[record_->next++] - '0';
-        } else {
-            ++record_->overrun;
-            cell = record_->fallback++ % 9 + 1;
-        }
-        // The middle of the cell's slice of [0, 1).
-        return (static_cast<float>(cell) - 0.5f) / 9.0f;
-    }
-
-private:
-    std::shared_ptr<Record> record_;
-    int drawsInPick_ = 0;
-};
-
-// A main window whose chance moves follow a script, or come from the
-// source given to it.
+// A main window whose chance moves follow the script in `random`, then,
+// past its end, the cells in turn or the draws of `seed`.
 struct Window {
-    std::shared_ptr<ScriptedCells::Record> random = std::make_shared<ScriptedCells::Record>();
+    std::shared_ptr<testsupport::ScriptedCells::Record> random = std::make_shared<testsupport::ScriptedCells::Record>();
     ui::TttMain main;
 
-    Window()
-        : main(std::make_unique<ScriptedCells>(random))
-    {}
-    explicit Window(std::unique_ptr<game::RandomSource> source)
-        : main(std::move(source))
+    explicit Window(std::optional<std::uint32_t> seed = std::nullopt)
+        : main(std::make_unique<testsupport::ScriptedCells>(random, seed))
     {}
 
     // Shows the window and waits until it is on the screen, or on the

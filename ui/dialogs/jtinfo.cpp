@@ -96,7 +96,7 @@ JTInfo::JTInfo(QWidget *parent)
     JTIcona->setPixmap(JTIcona1);
     JTIcona->setCursor(Qt::ArrowCursor);
     JTIcona->setFocusPolicy(Qt::StrongFocus);
-    JTIcona->setAccessibleName(QStringLiteral("Check-mark icon"));
+    JTIcona->setAccessibleName(QString::fromUtf8(design::spokenName(assets::Picture::CheckMark)));
     JTIcona->installEventFilter(this);
 
     btn_OK = place(new CommandButton(QString::fromUtf8(design::about::btn_OK.caption), this), design::about::btn_OK);

@@ -1,7 +1,11 @@
 #include "announcer.h"
 
+#include "game/news.h"
+
 #include <QAccessible>
 #include <QWidget>
+
+#include <utility>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "screenreadertree.h"
@@ -20,27 +24,15 @@ Announcer::Announcer(QWidget *area)
     connect(&calm_, &QTimer::timeout, this, &Announcer::speak);
 }
 
-void Announcer::announce(const QString &news)
+void Announcer::announce(const std::string &news)
 {
-    pending_ << news;
+    game::addNews(pending_, news);
     calm_.start();
 }
 
 QString Announcer::takePending()
 {
-    // Each piece a sentence of its own ("4 empty. 5 X"), so that the news
-    // is read as it would be one piece at a time.
-    QString said;
-    for (qsizetype i = 0; i < pending_.size(); ++i) {
-        said += pending_[i];
-        if (i + 1 < pending_.size()) {
-            if (!said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1Char('!')))
-                said += QLatin1Char('.');
-            said += QLatin1Char(' ');
-        }
-    }
-    pending_.clear();
-    return said;
+    return QString::fromStdString(std::exchange(pending_, {}));
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -5,9 +5,9 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -21,15 +21,15 @@ public:
     // Speaks in `area`, which owns the announcer and what it adds to it.
     explicit Announcer(QWidget *area);
 
-    // Hands `news` to screen readers once the keys have been still for
-    // CalmMs, together with the news that came in the meantime: a screen
-    // reader stops speaking at every key it echoes, so news handed over
-    // while keys still come would be cut short. News handed over is never
-    // taken back or changed.
-    void announce(const QString &news);
+    // Hands `news` (a View's, game/match.h) to screen readers once the keys
+    // have been still for CalmMs, joined (game/news.h) to the news that came
+    // in the meantime: a screen reader stops speaking at every key it
+    // echoes, so news handed over while keys still come would be cut short.
+    // News handed over is never taken back or changed.
+    void announce(const std::string &news);
 
     // Whether news is waiting for the keys to be still.
-    bool pending() const { return !pending_.isEmpty(); }
+    bool pending() const { return !pending_.empty(); }
 
     static constexpr int CalmMs = 200;
     // How long a piece of news stays in the accessibility tree where Qt has
@@ -42,7 +42,7 @@ private:
     QString takePending();
 
     QWidget *area_;
-    QStringList pending_;
+    std::string pending_;
     QTimer calm_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A notification is read as it appears; a screen reader that is behind

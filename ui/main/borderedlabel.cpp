@@ -6,24 +6,17 @@
 
 namespace ui {
 
-BorderedLabel::BorderedLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+BorderedLabel::BorderedLabel(QWidget *parent)
+    : QLabel(parent)
     , border_(palette().color(QPalette::Active, QPalette::WindowText))
 {
     setContentsMargins(1, 1, 1, 1);
-    setAccessibleName(text);
 }
 
-void BorderedLabel::setCaption(const QString &text)
+void BorderedLabel::setCaption(const QString &text, const QString &name)
 {
     setText(text);
-    setAccessibleName(meaning_.isEmpty() ? text : meaning_ + QLatin1Char(' ') + text);
-}
-
-void BorderedLabel::setMeaning(const QString &meaning)
-{
-    meaning_ = meaning;
-    setCaption(text());
+    setAccessibleName(name);
 }
 
 void BorderedLabel::setTextColor(const QColor &color)

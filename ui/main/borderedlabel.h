@@ -10,13 +10,12 @@ class BorderedLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit BorderedLabel(const QString &text, QWidget *parent = nullptr);
+    // Empty until setCaption() gives it a text.
+    explicit BorderedLabel(QWidget *parent = nullptr);
 
-    // Shows `text`; screen readers read the label's meaning, if it has
-    // one, and then the text.
-    void setCaption(const QString &text);
-    // What the label's text counts ("Computer"), read before it.
-    void setMeaning(const QString &meaning);
+    // Shows `text`; screen readers read `name` ("Computer 1" for a
+    // counter showing "1").
+    void setCaption(const QString &text, const QString &name);
 
     // Text colour; the border keeps the window-text colour.
     void setTextColor(const QColor &color);
@@ -26,7 +25,6 @@ protected:
 
 private:
     QColor border_;
-    QString meaning_;
 };
 
 }  // namespace ui

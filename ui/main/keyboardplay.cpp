@@ -1,8 +1,10 @@
 // The board from the keyboard, and a word to screen readers on every key
-// that cannot act: the match decides what a digit does and what is said,
-// the window which key is meant and where the focus goes.
+// that cannot act: the match decides what a digit or an arrow does, what is
+// said and where the focus goes; the window tells which key is meant and
+// which control holds the focus.
 #include "tttmain.h"
 
+#include "design/main_window.h"
 #include "picturecell.h"
 
 #include <QKeyEvent>
@@ -11,10 +13,45 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace ui {
 
 using game::Cell;
+
+namespace {
+
+std::optional<game::Arrow> arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return game::Arrow::Left;
+    case Qt::Key_Right:
+        return game::Arrow::Right;
+    case Qt::Key_Up:
+        return game::Arrow::Up;
+    case Qt::Key_Down:
+        return game::Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The main window's design row of `widget`, found by its name; null for a
+// widget that is none of the controls that take the focus.
+const design::Control *designControl(const QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    const QByteArray name = widget->objectName().toLatin1();
+    for (const design::Control *control : design::main::FocusOrder)
+        if (std::strcmp(control->name, name.constData()) == 0)
+            return control;
+    return nullptr;
+}
+
+}  // namespace
 
 void TttMain::keyPressEvent(QKeyEvent *event)
 {
@@ -39,38 +76,10 @@ void TttMain::keyPressEvent(QKeyEvent *event)
     }
     const auto *focused = qobject_cast<const PictureCell *>(focusWidget());
     const auto at = std::find(T.begin() + 1, T.end(), focused);
-    if (focused && at != T.end()) {
-        // Cells 1 2 3 / 4 5 6 / 7 8 9; the focus stops at the board's edge.
-        const int i = int(at - T.begin()) - 1;
-        const int row = i / 3, column = i % 3;
-        int next = -1;
-        switch (key) {
-        case Qt::Key_Left:
-            next = column > 0 ? i - 1 : i;
-            break;
-        case Qt::Key_Right:
-            next = column < 2 ? i + 1 : i;
-            break;
-        case Qt::Key_Up:
-            next = row > 0 ? i - 3 : i;
-            break;
-        case Qt::Key_Down:
-            next = row < 2 ? i + 3 : i;
-            break;
-        default:
-            break;
-        }
-        if (next == i) {
-            // At the board's edge the focus stays; a screen reader, which
-            // hears nothing of a focus that does not move, names the cell
-            // again.
-            drawView(match_.nameCell(static_cast<Cell>(i + 1)));
-            return;
-        }
-        if (next >= 0) {
-            T[static_cast<std::size_t>(next + 1)]->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    const std::optional<game::Arrow> arrow = arrowOf(key);
+    if (focused && at != T.end() && arrow) {
+        drawView(match_.keyArrow(static_cast<Cell>(at - T.begin()), *arrow));
+        return;
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -88,10 +97,16 @@ bool TttMain::lockedAccessKey(int key) const
     return false;
 }
 
-void TttMain::focusStartInsteadOf(QWidget *control)
+void TttMain::moveFocus(const game::View &view)
 {
-    if (focusWidget() == control)
-        btnInizio->setFocus(Qt::TabFocusReason);
+    QWidget *focused = focusWidget();
+    const design::Control *target = game::focusAfter(view, designControl(focused));
+    if (!target)
+        return;
+    auto *widget = findChild<QWidget *>(QString::fromLatin1(target->name));
+    // The keyboard's reason, so that a cell shows its focus ring.
+    if (widget && widget != focused)
+        widget->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace ui

@@ -11,31 +11,13 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QRadioButton>
-#include <QStringList>
 
 namespace ui {
 
-namespace {
-
-QColor colourOf(game::MessageColour colour)
+void TttMain::drawWholeView()
 {
-    switch (colour) {
-    case game::MessageColour::Red:
-        return colours::Red;
-    case game::MessageColour::Green:
-        return colours::Green;
-    case game::MessageColour::Blue:
-        break;
-    }
-    return colours::Blue;
-}
-
-}  // namespace
-
-void TttMain::Load()
-{
-    // The controls as built show no match yet but for the cells, which are
-    // enabled: everything is drawn once.
+    // The controls are built without the match's texts and states (the
+    // cells enabled): everything is drawn once.
     drawView(match_.view(), true);
 }
 
@@ -62,44 +44,39 @@ void TttMain::drawView(const game::View &view, bool whole)
 {
     const auto changed = [&](const auto &now, const auto &before) { return whole || now != before; };
 
-    // Locking a control that has the focus hands it to Start first.
-    const auto enable = [this](QWidget *control, bool enabled) {
-        if (!enabled)
-            focusStartInsteadOf(control);
-        control->setEnabled(enabled);
-    };
+    // Before any control is locked, so that the focus leaves it for its
+    // new place at once.
+    moveFocus(view);
     if (changed(view.turnChoiceEnabled, shown_.turnChoiceEnabled))
         for (int i = 1; i <= 2; ++i)
-            enable(Primo[i], view.turnChoiceEnabled);
+            Primo[i]->setEnabled(view.turnChoiceEnabled);
     if (changed(view.levelChoiceEnabled, shown_.levelChoiceEnabled))
         for (int i = 1; i <= game::LevelCount; ++i)
-            enable(Brain[i], view.levelChoiceEnabled);
+            Brain[i]->setEnabled(view.levelChoiceEnabled);
     if (changed(view.boardEnabled, shown_.boardEnabled))
         for (game::Cell i = 1; i <= game::CellCount; ++i)
-            enable(T[i], view.boardEnabled);
+            T[i]->setEnabled(view.boardEnabled);
 
     for (game::Cell i = 1; i <= game::CellCount; ++i)
         if (changed(view.T[i], shown_.T[i]))
-            T[i]->setPicture(view.T[i]);
+            T[i]->showCell(view.T[i]);
     if (changed(view.messageColour, shown_.messageColour))
-        Messaggio->setTextColor(colourOf(view.messageColour));
-    if (changed(view.Messaggio, shown_.Messaggio))
-        Messaggio->setCaption(QString::fromStdString(view.Messaggio));
-    const auto count = [&](BorderedLabel *label, std::int16_t now, std::int16_t before) {
+        Messaggio->setTextColor(qColor(view.messageColour));
+    if (changed(view.Messaggio, shown_.Messaggio)) {
+        const QString text = QString::fromStdString(view.Messaggio);
+        Messaggio->setCaption(text, text);
+    }
+    const auto count = [&](BorderedLabel *label, const game::Counter &now, const game::Counter &before) {
         if (changed(now, before))
-            label->setCaption(QString::number(now));
+            label->setCaption(QString::number(now.value), QString::fromStdString(now.name));
     };
     count(PC, view.PC, shown_.PC);
     count(PU, view.PU, shown_.PU);
     count(PP, view.PP, shown_.PP);
 
     // All the news of one action in one announcement.
-    if (!view.news.empty()) {
-        QStringList news;
-        for (const std::string &piece : view.news)
-            news << QString::fromStdString(piece);
-        announcer_->announce(news.join(QLatin1Char(' ')));
-    }
+    if (!view.news.empty())
+        announcer_->announce(view.news);
     shown_ = view;
 }
 

@@ -1,6 +1,7 @@
 #include "picturecell.h"
 
 #include "assets/pictures.h"
+#include "design/main_window.h"
 #include "outline.h"
 #include "picturebox.h"
 #include "ui/colours.h"
@@ -10,57 +11,35 @@
 
 namespace ui {
 
-PictureCell::PictureCell(int number, QWidget *parent)
+PictureCell::PictureCell(const design::Control &row, QWidget *parent)
     : QAbstractButton(parent)
-    , number_(number)
+    , ground_(qColor(row.ground.rgb))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The focus comes by Tab (and the arrow keys), so a mouse player never
     // sees the focus ring.
     setFocusPolicy(Qt::TabFocus);
-    setPicture(game::CellPicture::Empty);
 }
 
-namespace {
-
-// The pictures a cell can show; Empty shows none.
-QPixmap pixmapOf(game::CellPicture picture)
+void PictureCell::showCell(const game::CellView &cell)
 {
-    switch (picture) {
-    case game::CellPicture::X:
-        return assets::pixmap(assets::Picture::X);
-    case game::CellPicture::O:
-        return assets::pixmap(assets::Picture::O);
-    case game::CellPicture::Vc:
-        return assets::pixmap(assets::Picture::Vc);
-    case game::CellPicture::Fel:
-        return assets::pixmap(assets::Picture::Fel);
-    case game::CellPicture::Inf:
-        return assets::pixmap(assets::Picture::Inf);
-    case game::CellPicture::Empty:
-        break;
-    }
-    return {};
-}
-
-}  // namespace
-
-void PictureCell::setPicture(game::CellPicture picture)
-{
-    picture_ = pixmapOf(picture);
-    setAccessibleName(QString::fromStdString(game::cellName(static_cast<game::Cell>(number_), picture)));
+    picture_ = cell.picture ? assets::pixmap(*cell.picture) : QPixmap();
+    setAccessibleName(QString::fromStdString(cell.name));
     update();
 }
 
 void PictureCell::paintEvent(QPaintEvent *)
 {
-    paintPictureBox(this, PictureBox::Border::Single, colours::DarkGrey, picture_);
+    paintPictureBox(this, PictureBox::Border::Single, ground_, picture_);
     if (hasFocus()) {
-        // Black and white, two pixels inside the border: seen on the dark
-        // grey and on every picture.
+        // Two outlines over the ground or the picture, the inner one a
+        // pixel further in than the outer.
+        const design::main::FocusRing &ring = design::main::CellFocusRing;
+        const int outer = ring.inset;
+        const int inner = ring.inset + 1;
         QPainter p(this);
-        drawOutline(p, rect().adjusted(2, 2, -2, -2), colours::White);
-        drawOutline(p, rect().adjusted(3, 3, -3, -3), colours::Black);
+        drawOutline(p, rect().adjusted(outer, outer, -outer, -outer), qColor(ring.outer));
+        drawOutline(p, rect().adjusted(inner, inner, -inner, -inner), qColor(ring.inner));
     }
 }
 

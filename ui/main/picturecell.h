@@ -1,13 +1,16 @@
 // One cell of the board: a button in Qt's sense (so hit testing, disabled
 // handling and the screen reader's press action come from Qt), drawn as a
-// bordered picture box on dark grey showing one mark picture or none. It
-// takes the focus by Tab, never by a click, and shows a focus ring only
-// while it has it; screen readers read its number and what it shows.
+// bordered picture box on its design's ground showing one picture or none.
+// It takes the focus by Tab, never by a click, and shows the design's focus
+// ring only while it has it; screen readers read it as the match names it.
 #pragma once
 
+#include "design/look.h"
 #include "game/match.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
 
 namespace ui {
 
@@ -15,22 +18,23 @@ class PictureCell : public QAbstractButton {
     Q_OBJECT
 
 public:
-    // `number` 1..9 is the cell's place on the board, in its spoken name.
-    explicit PictureCell(int number, QWidget *parent = nullptr);
+    // `row` is the cell's design row (one of design::main::T), which gives
+    // its ground.
+    explicit PictureCell(const design::Control &row, QWidget *parent = nullptr);
 
-    // Shows one of the mark pictures, or the ground alone for Empty; a
-    // screen reader reads the cell as the match names it ("5 winning X").
-    void setPicture(game::CellPicture picture);
+    // Shows the cell as the match describes it: its picture, or the ground
+    // alone, and its name for screen readers ("5 winning X").
+    void showCell(const game::CellView &cell);
     const QPixmap &picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Enter and Return click as Space does; the arrow keys are left to the
-    // window, which knows the board.
+    // window, which hands them to the match.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    int number_;
+    QColor ground_;
     QPixmap picture_;
 };
 

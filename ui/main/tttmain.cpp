@@ -29,11 +29,11 @@ namespace {
 
 namespace d = design::main;
 
-// A counter, read by screen readers with the caption beside it.
-BorderedLabel *counterLabel(QWidget *parent, const design::Control &row, const QLabel *caption)
+// A counter, in its design's colours; the match gives its number and the
+// name screen readers read, with the caption beside it.
+BorderedLabel *counterLabel(QWidget *parent, const design::Control &row)
 {
-    auto *label = place(new BorderedLabel(QString::fromUtf8(row.caption), parent), row);
-    label->setMeaning(caption->text());
+    auto *label = place(new BorderedLabel(parent), row);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
@@ -90,7 +90,7 @@ TttMain::TttMain(std::unique_ptr<game::RandomSource> random, QWidget *parent)
     layout()->activate();
     placeFrame(this, pixels(d::TttMain.place).topLeft());
 
-    Load();
+    drawWholeView();
 }
 
 TttMain::~TttMain() = default;
@@ -116,21 +116,21 @@ void TttMain::createControls()
 
     // Built bottom of the stack first: a later sibling covers an earlier
     // one where they overlap (cells by one pixel, Picture1 under IC).
-    Messaggio = place(new BorderedLabel(caption(d::Messaggio), area), d::Messaggio);
+    // Its text and colour are the match's.
+    Messaggio = place(new BorderedLabel(area), d::Messaggio);
     Messaggio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Messaggio->setFont(assets::font(*d::Messaggio.font));
-    Messaggio->setTextColor(qColor(d::Messaggio.text.rgb));
 
     Label1 = captionLabel(area, d::Label1);
     Label2 = captionLabel(area, d::Label2);
     Label3 = captionLabel(area, d::Label3);
-    PC = counterLabel(area, d::PC, Label1);
-    PU = counterLabel(area, d::PU, Label2);
-    PP = counterLabel(area, d::PP, Label3);
+    PC = counterLabel(area, d::PC);
+    PU = counterLabel(area, d::PU);
+    PP = counterLabel(area, d::PP);
 
     const QCursor cursor = assets::cellCursor();
     for (game::Cell i = 1; i <= game::CellCount; ++i) {
-        T[i] = place(new PictureCell(i, area), d::T[i]);
+        T[i] = place(new PictureCell(d::T[i], area), d::T[i]);
         T[i]->setCursor(cursor);
     }
 
@@ -156,7 +156,7 @@ void TttMain::createControls()
     Brain[1]->setChecked(true);
     // No ground of its own: the frame's shows through.
     Picture2 = place(new PictureBox(QColor(), assets::pixmap(assets::Picture::BoardIcon), IC), d::Picture2);
-    Picture2->setAccessibleName(QStringLiteral("Board picture"));
+    Picture2->setAccessibleName(QString::fromUtf8(design::spokenName(assets::Picture::BoardIcon)));
 
     btnInizio = place(new CommandButton(caption(d::btnInizio), area), d::btnInizio);
     btnOK = place(new CommandButton(caption(d::btnOK), area), d::btnOK);

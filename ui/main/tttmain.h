@@ -6,9 +6,9 @@
 //
 // Names: the window, its controls and its event handlers keep the spelling
 // of the window's design (`TttMain`, `btnInizio`, `T(1)`..`T(9)` as `T[i]`,
-// `btnInizioClick`, `TClick`, `AiutoClick`, `Load`); everything else follows
-// the house style, Qt's camelCase with operations verb first
-// (`createControls`, `drawView`, `focusStartInsteadOf`).
+// `btnInizioClick`, `TClick`, `AiutoClick`); everything else follows the
+// house style, Qt's camelCase with operations verb first (`createControls`,
+// `drawView`, `moveFocus`).
 #pragma once
 
 #include "game/match.h"
@@ -63,9 +63,9 @@ private:
     void createControls();
     void createMenus();
     void createConnections();
-    // The window's Load: shows the match as it starts, no match yet
-    // (matchflow.cpp).
-    void Load();
+    // Draws every control as the match describes it before any action: no
+    // match yet (matchflow.cpp).
+    void drawWholeView();
 
     // Event handlers of the match: each forwards to the match and draws
     // what it leaves (matchflow.cpp).
@@ -78,17 +78,19 @@ private:
     void InfoClick();
     void FineClick();
 
-    // The one place where the window follows the match: it changes the
-    // controls that `view` shows otherwise than they are shown (all of them
-    // when `whole`), and hands the view's news to screen readers as one
-    // announcement (matchflow.cpp).
+    // The one place where the window follows the match: it puts the focus
+    // where the match says, changes the controls that `view` shows otherwise
+    // than they are shown (all of them when `whole`), and hands the view's
+    // news to screen readers as one announcement (matchflow.cpp).
     void drawView(const game::View &view, bool whole = false);
 
     // Keyboard play (keyboardplay.cpp).
-    // Called before `control` is locked: if it has the focus, Start takes
-    // it, rather than the next controls of the chain one by one as each is
-    // locked in turn.
-    void focusStartInsteadOf(QWidget *control);
+    // Gives the focus to the control that game::focusAfter() names for
+    // `view`, if another holds it. Called before the controls that `view`
+    // locks are disabled: the control with the focus hands it straight to
+    // Start, rather than to the next controls of the chain one by one as
+    // each is locked in turn, each heard by a screen reader.
+    void moveFocus(const game::View &view);
     // Whether Alt+`key` is the access key of a locked choice.
     bool lockedAccessKey(int key) const;
 
