@@ -11,7 +11,10 @@
 //   colour WINDOW CONTROL text|ground RRGGBB   a fixed colour of a control
 //       (or of the window, CONTROL being the window);
 //   message NAME RRGGBB TEXT            a text of the main window's message
-//       line and its colour.
+//       line and its colour;
+//   ring NAME OUTER INNER INSET         a focus ring (CellFocusRing, the
+//       cells'): its outer and inner outlines' colours as RRGGBB, the outer
+//       INSET pixels inside the control's edge, the inner one pixel further.
 // Lines starting with '#' are comments. The table comes from the design
 // itself, which the windows are built from; no window is made.
 // usage: export_layout [--dpi N] OUT.tsv
@@ -91,6 +94,10 @@ int main(int argc, char *argv[])
         {"Go", m::Go}, {"ComputerWins", m::ComputerWins}, {"HumanWins", m::HumanWins}, {"Draw", m::Draw}};
     for (const auto &[name, message] : messages)
         out << "message\t" << name << '\t' << hex(message.colour) << '\t' << message.text << '\n';
+
+    out << "# ring\tname\touter\tinner\tinset\n";
+    const m::FocusRing &ring = m::CellFocusRing;
+    out << "ring\tCellFocusRing\t" << hex(ring.outer) << '\t' << hex(ring.inner) << '\t' << ring.inset << '\n';
     out.flush();
     return out ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 # of its window's inside area; a window's own row gives its place on the
 # screen and its inside size. Rows starting "title" give the windows'
 # titles, rows starting "menu" the menus' captions; the others (colours,
-# messages) are not read here.
+# messages, focus rings) are not read here.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -19,7 +19,7 @@ load_layout() {
     local first second rest
     while IFS=$'\t' read -r first second rest; do
         case $first in
-        '#'* | colour | message) ;;
+        '#'* | colour | message | ring) ;;
         title) ttt_title[$second]=$rest ;;
         menu)
             # A separator's empty caption leaves no tab behind.

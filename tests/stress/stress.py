@@ -31,8 +31,8 @@ usage: stress.py PROGRAM PICTURE_DIR LAYOUT OUTCOMES
   PROGRAM      the game's executable
   PICTURE_DIR  the folder of the program's XPM pictures (design/xpm)
   LAYOUT       the windows' design table that the build writes (layout.tsv):
-               rectangles, titles, the Game menu's captions, colours and the
-               message line's colours
+               rectangles, titles, the Game menu's captions, colours, the
+               message line's colours and the cells' focus ring
   OUTCOMES     the game's verdict on every board that the build writes
                (outcomes.tsv): over or not, the winner and its line
 environment:
@@ -88,17 +88,23 @@ MENU_ITEMS = ()
 HELP_ITEM = ABOUT_ITEM = END_ITEM = None
 # Colours as 32-bit pixels of the screen (blue in the low byte), from the
 # same table: the message's (BLUE at the start and for a human win, RED for
-# a computer win, GREEN for a draw), the counters' and the cells' ground.
+# a computer win, GREEN for a draw), the counters' and the cells' ground;
+# the cells' focus ring as ((r, g, b) of its outer line, (r, g, b) of its
+# inner line, the outer line's inset in pixels).
 BLUE = RED = GREEN = None
-COUNTER_COLOUR = CELL_GROUND = None
+COUNTER_COLOUR = CELL_GROUND = FOCUS_RING = None
+
+
+def rgb_of(pixel):
+    return pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF
 
 
 def load_layout(path):
     global INSIDE_W, INSIDE_H, READ_AREA, CELL, MESSAGE, COUNTERS, PRIMO, BRAIN, START, OK
     global HELP_OK, HELP_LIST, ABOUT_OK, ABOUT_ICON
-    global MAIN_TITLE, DIALOG_TITLES, BLUE, RED, GREEN, COUNTER_COLOUR, CELL_GROUND
+    global MAIN_TITLE, DIALOG_TITLES, BLUE, RED, GREEN, COUNTER_COLOUR, CELL_GROUND, FOCUS_RING
     global GAME_KEY, MENU_ITEMS, HELP_ITEM, ABOUT_ITEM, END_ITEM
-    table, titles, colours, messages, menus = {}, {}, {}, {}, {}
+    table, titles, colours, messages, menus, rings = {}, {}, {}, {}, {}, {}
     with open(path) as f:
         for line in f:
             if line.startswith('#'):
@@ -112,6 +118,8 @@ def load_layout(path):
                 colours[fields[1], fields[2], fields[3]] = int(fields[4], 16)
             elif fields[0] == 'message':
                 messages[fields[1]] = int(fields[2], 16)
+            elif fields[0] == 'ring':
+                rings[fields[1]] = (rgb_of(int(fields[2], 16)), rgb_of(int(fields[3], 16)), int(fields[4]))
             else:
                 window, control, *rect = fields
                 table[window, control] = tuple(int(v) for v in rect)
@@ -129,8 +137,8 @@ def load_layout(path):
         raise SystemExit('stress: a human win is read by the blue of the start; the table gives it another colour')
     COUNTER_COLOUR = {kind: colours['TttMain', name, 'text'] for kind, name in
                       (('human', 'PU'), ('computer', 'PC'), ('draw', 'PP'))}
-    g = colours['TttMain', 'T(1)', 'ground']
-    CELL_GROUND = (g >> 16, (g >> 8) & 0xFF, g & 0xFF)
+    CELL_GROUND = rgb_of(colours['TttMain', 'T(1)', 'ground'])
+    FOCUS_RING = rings['CellFocusRing']
     main = lambda name: table['TttMain', name]
     INSIDE_W, INSIDE_H = main('TttMain')[2:]
     CELL = [None] + [main(f'T({i})') for i in range(1, 10)]
@@ -189,20 +197,22 @@ def read_xpm(path):
 
 
 def cell_image(picture, focused=False):
-    """The 31 x 31 inner area of a cell showing the picture on its grey ground,
+    """The 31 x 31 inner area of a cell showing the picture on its ground,
     as the screen's bytes (B, G, R, 0); focused, with the focus ring that
-    the keyboard's focus draws: white 2, black 3 pixels inside the cell."""
+    the keyboard's focus draws: its outer line `inset` pixels inside the
+    cell, its inner line one pixel further."""
     def on_ring(x, y, inset):  # cell coordinates, 0..32
         return min(x, y) == inset and max(x, y) <= 32 - inset or max(x, y) == 32 - inset and min(x, y) >= inset
+    outer, inner, inset = FOCUS_RING
     out = bytearray()
     for y in range(31):
         for x in range(31):
             rgb = picture[y][x] if picture else None
             r, g, b = rgb if rgb else CELL_GROUND
-            if focused and on_ring(x + 1, y + 1, 2):
-                r, g, b = 255, 255, 255
-            elif focused and on_ring(x + 1, y + 1, 3):
-                r, g, b = 0, 0, 0
+            if focused and on_ring(x + 1, y + 1, inset):
+                r, g, b = outer
+            elif focused and on_ring(x + 1, y + 1, inset + 1):
+                r, g, b = inner
             out += bytes((b, g, r, 0))
     return bytes(out)
 
