@@ -2,9 +2,10 @@
 // 96 dpi, cut to the window's client area, against the design: the fixed
 // grounds and text colours where the design puts them, and the pictures
 // pixel for pixel. Prints what differs; exit status 1 if anything.
-// usage: check_wine_shot TttMain SHOT.png CELLS RRGGBB
+// usage: check_wine_shot TttMain SHOT.png CELLS RRGGBB [FOCUSED]
 //            CELLS: nine of . X O V F I (empty, X, O, Vc, Fel, Inf) for
-//            T(1)..T(9); RRGGBB: the message's text colour
+//            T(1)..T(9); RRGGBB: the message's text colour; FOCUSED: the
+//            cell (1..9) that shows the focus ring, none without it
 //        check_wine_shot TttAiuto SHOT.png
 //        check_wine_shot JTInfo SHOT.png pressed|released
 #include "design/about_window.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,7 +110,7 @@ void expectCrispText(const Shot &shot, const char *control, int inset, QRgb grou
     expect(colours.count(text) && colours.at(text) >= 20, std::string(control) + ": no text in " + hex(text));
 }
 
-void checkMain(const Shot &shot, const char *cells, QRgb messageColour)
+void checkMain(const Shot &shot, const char *cells, QRgb messageColour, int focused)
 {
     namespace m = design::main;
     expect(std::strlen(cells) == 9, "nine cells");
@@ -117,6 +119,9 @@ void checkMain(const Shot &shot, const char *cells, QRgb messageColour)
     expectCrispText(shot, m::Messaggio.name, 1, window, messageColour);
     for (const design::Control &counter : {m::PC, m::PU, m::PP})
         expectCrispText(shot, counter.name, 1, rgb(counter.ground.rgb), rgb(counter.text.rgb));
+    // The board picture in the level frame, on the window's ground.
+    const design::Pixels &board = shot.rect(m::Picture2.name);
+    shot.expectPicture(design::Picture::BoardIcon, board.x, board.y, board, window, m::Picture2.name);
 
     const std::map<char, design::Picture> pictures{{'X', design::Picture::X},
                                                    {'O', design::Picture::O},
@@ -131,17 +136,28 @@ void checkMain(const Shot &shot, const char *cells, QRgb messageColour)
         for (int x = r.x; x < r.x + r.width; ++x)
             for (int y : {r.y, r.y + r.height - 1})
                 expect(shot.at(x, y) == qRgb(0, 0, 0), std::string(cell.name) + ": border line", x, y);
-        const design::Pixels inner{r.x + 1, r.y + 1, r.width - 2, r.height - 2};
         const char c = cells[i - 1];
-        if (c == '.') {
-            for (const auto &[colour, count] : shot.colours(cell.name, 1))
-                expect(colour == ground, std::string(cell.name) + ": empty, yet " + hex(colour));
-        } else if (pictures.count(c)) {
-            shot.expectPicture(pictures.at(c), inner.x, inner.y, inner, ground,
-                               std::string(cell.name) + " showing " + c);
-        } else {
-            expect(false, std::string("unknown cell ") + c);
-        }
+        expect(c == '.' || pictures.count(c), std::string("unknown cell ") + c);
+        const design::Image *image = pictures.count(c) ? &design::image(pictures.at(c)) : nullptr;
+        // Inside the border: the picture from the inside corner on the
+        // ground, and on the focused cell the ring's two outlines over it.
+        const design::main::FocusRing &ring = m::CellFocusRing;
+        for (int y = r.y + 1; y < r.y + r.height - 1; ++y)
+            for (int x = r.x + 1; x < r.x + r.width - 1; ++x) {
+                const int px = x - r.x - 1, py = y - r.y - 1;
+                QRgb want = ground;
+                if (image && px < image->width && py < image->height && image->opaqueAt(px, py))
+                    want = rgb(image->colourAt(px, py));
+                const int edge = std::min({x - r.x, y - r.y, r.x + r.width - 1 - x, r.y + r.height - 1 - y});
+                if (i == focused && edge == ring.inset)
+                    want = rgb(ring.outer);
+                else if (i == focused && edge == ring.inset + 1)
+                    want = rgb(ring.inner);
+                expect(shot.at(x, y) == want,
+                       std::string(cell.name) + " showing " + c + (i == focused ? " with the focus ring" : "") + ": "
+                           + hex(shot.at(x, y)) + " instead of " + hex(want),
+                       x, y);
+            }
     }
 }
 
@@ -212,10 +228,10 @@ void checkAbout(const Shot &shot, bool pressed)
 int main(int argc, char *argv[])
 {
     const std::string window = argc > 2 ? argv[1] : "";
-    const bool usage = !((window == "TttMain" && argc == 5) || (window == "TttAiuto" && argc == 3)
+    const bool usage = !((window == "TttMain" && (argc == 5 || argc == 6)) || (window == "TttAiuto" && argc == 3)
                          || (window == "JTInfo" && argc == 4));
     if (usage) {
-        std::fprintf(stderr, "usage: check_wine_shot TttMain SHOT.png CELLS RRGGBB | TttAiuto SHOT.png | "
+        std::fprintf(stderr, "usage: check_wine_shot TttMain SHOT.png CELLS RRGGBB [FOCUSED] | TttAiuto SHOT.png | "
                              "JTInfo SHOT.png pressed|released\n");
         return 2;
     }
@@ -225,7 +241,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (window == "TttMain")
-        checkMain(shot, argv[3], qRgb(0, 0, 0) | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16)));
+        checkMain(shot, argv[3], qRgb(0, 0, 0) | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16)),
+                  argc == 6 ? std::atoi(argv[5]) : 0);
     else if (window == "TttAiuto")
         checkHelp(shot);
     else

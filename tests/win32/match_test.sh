@@ -5,9 +5,11 @@
 # texts, the message, the three counters) come from match_plan, which
 # replays the same moves through the game's own Match with the same seed.
 # With "mouse" the choices, Start and the cells are clicked at their
-# places in the design's table; with "keys" the choices and Start take
-# their access keys, and the human's moves alternate between the digits
-# (top row and keypad) and Tab to the board, the arrows and Space.
+# places in the design's table, and before the first move a press on
+# another cell let go off the board must play nothing; with "keys" the
+# choices and Start take their access keys, and the human's moves
+# alternate between the digits (top row and keypad) and Tab to the board,
+# the arrows and Space. Every match must leave the focus on Start.
 # usage: match_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI MATCH_PLAN mouse|keys [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -71,6 +73,30 @@ key_move() {
     xdotool key space
 }
 
+# drag_off CELL: the left button pressed on an empty cell other than CELL
+# and let go over the message line; dragged becomes that cell.
+drag_off() {
+    local c
+    dragged=$(awk -F'\t' -v not="T($1)" '$1 == "control" && $3 ~ /^T\(/ && $3 != not && $12 ~ / empty$/ {
+        print substr($3, 3, 1); exit }' "$scratch/probe.txt")
+    [ -n "$dragged" ] || { fail "no empty cell beside T($1) to press on"; return 0; }
+    client_corner TttMain || return 1
+    centre c TttMain "T($dragged)"
+    xdotool mousemove --sync $((client[0] + c[0])) $((client[1] + c[1])) mousedown 1
+    centre c TttMain Messaggio
+    xdotool mousemove --sync $((client[0] + c[0])) $((client[1] + c[1])) mouseup 1
+}
+# after_drag CELL: after the click on CELL that followed drag_off, CELL
+# holds the only O: the dragged cell took none.
+after_drag() {
+    local marks
+    marks=$(awk -F'\t' '$1 == "control" && $3 ~ /^T\(/ && $12 ~ / O$/' "$scratch/probe.txt" | wc -l)
+    if [ "$(field TttMain "T($1)" 12)" != "$1 O" ] || [ "$marks" -ne 1 ]; then
+        fail "a press on T($dragged) let go off the board played: $marks O mark(s), T($1) shows '$(field TttMain "T($1)" 12)'"
+    fi
+    dragged=''
+}
+
 # check_expected RESULT: the last probe against the plan's expect lines of
 # the match just played.
 check_expected() {
@@ -84,7 +110,7 @@ check_expected() {
 start_program "TTT_SEED=$seed"
 # The keypad gives digits with Num Lock on.
 [ "$mode" = mouse ] || xdotool key Num_Lock
-matches=0 index=0 result=''
+matches=0 index=0 result='' dragged=''
 play_match() { # FIRST LEVEL RESULT
     result=$3 index=0
     choose "Primo($1)"
@@ -105,6 +131,8 @@ end_match() {
     local news
     news=$(awk -F'\t' '$1 == "control" && $2 == "TttMain" && $3 == "id=99" { print $12 }' "$scratch/probe.txt")
     [[ $news == *"$message"* ]] || fail "after the match to '$result': the news reads '$news', without '$message'"
+    wait_for 20 "the focus on Start after the match to '$result'" \
+        '$1 == "focus" && $2 == "TttMain" && $3 == "btnInizio" { ok = 1 } END { exit !ok }' || true
     matches=$((matches + 1))
     : >"$scratch/expect"
 }
@@ -118,12 +146,14 @@ while IFS=$'\t' read -r -u 3 kind a b c; do
     move)
         if [ "$mode" = mouse ]; then
             probe_now
+            [ "$matches$index" != 00 ] || drag_off "$a"
             click TttMain "T($a)"
         else
             key_move "$a" "$index"
         fi
         index=$((index + 1))
         wait_for 20 "a mark on T($a)" "\$3 == \"T($a)\" && \$12 != \"$a empty\" { ok = 1 } END { exit !ok }" || exit 1
+        [ -z "${dragged:-}" ] || after_drag "$a"
         ;;
     expect) printf '%s\t%s\n' "$a" "$b" >>"$scratch/expect" ;;
     esac

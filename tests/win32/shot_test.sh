@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows program under Wine at 96 dpi, each window's
 # client area checked by check_wine_shot against the design: the main
-# window at start and after a match the human wins and one the computer
-# wins (the cells showing X, O, Vc, Fel and Inf pixel for pixel, as the
-# probe reads their names; the counters' black, the message's colour), the
-# help list's white, the about window's grey with the check mark, and with
-# the icon held down the lettering and the cyan signature, gone again when
-# it is released. TTT_WINE_SHOTS=DIR keeps the pictures that differ there.
+# window at start, with a cell given the focus by Tab, and after a match
+# the human wins and one the computer wins (the cells showing X, O, Vc, Fel
+# and Inf pixel for pixel, as the probe reads their names, and the focus
+# ring on the focused cell only; the board picture, the counters' black,
+# the message's colour), the help list's white, the about window's grey
+# with the check mark, and with the icon held down the lettering and the
+# cyan signature, gone again when it is released. TTT_WINE_SHOTS=DIR keeps
+# the pictures that differ there.
 # usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT 96 CHECK_WINE_SHOT MATCH_PLAN [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -63,10 +65,11 @@ check() {
     fi
 }
 check_main() {
-    local message
+    local message focus
     probe_now
     message=$(field TttMain Messaggio 12)
-    check TttMain "$(cells)" "$(message_colour "$message")"
+    focus=$(awk -F'\t' '$1 == "focus" && $2 == "TttMain" && $3 ~ /^T\(/ { print substr($3, 3, 1) }' "$scratch/probe.txt")
+    check TttMain "$(cells)" "$(message_colour "$message")" ${focus:+"$focus"}
 }
 
 start_program "TTT_SEED=$seed"
@@ -82,6 +85,15 @@ while IFS=$'\t' read -r -u 3 kind a b _; do
         click TttMain "Brain($b)"
         click TttMain btnInizio
         wait_for 20 "the board unlocked at Start" '$3 == "T(1)" && $9 == 1 { ok = 1 } END { exit !ok }' || exit 1
+        if [ -z "${tabbed:-}" ]; then
+            # From Start, Tab goes round to the board; clicks leave the
+            # focus on the cell until the match ends.
+            tabbed=1
+            focus_window TttMain
+            xdotool key Tab Tab
+            wait_for 20 "a cell focused by Tab" '$1 == "focus" && $3 ~ /^T\(/ { ok = 1 } END { exit !ok }' || exit 1
+            check_main
+        fi
         ;;
     move)
         probe_now
