@@ -35,12 +35,15 @@ bool DesignWindow::createDialog(HWND owner, const design::Control &ok)
     constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME;
     UINT dpi = 96;
     const POINT place = designPlace(design(), &dpi);
-    HWND window = CreateWindowExW(
-        ExStyle, className().c_str(), wide(design().caption).c_str(), Style, place.x, place.y, 0, 0, owner, nullptr,
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), static_cast<Window *>(this));
+    const SIZE outer = designFrame(design(), dpi, Style, ExStyle, false);
+    HWND window =
+        CreateWindowExW(ExStyle, className().c_str(), wide(design().caption).c_str(), Style, place.x, place.y, outer.cx,
+                        outer.cy, owner, nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)),
+                        static_cast<Window *>(this));
     if (!window)
         return false;
-    fitWindow(window, design(), dpiOf(window), false, place);
+    if (dpiOf(window) != dpi)
+        fitWindow(window, design(), dpiOf(window), false, place);
     controls_.place(dpiOf(window));
     return true;
 }

@@ -96,12 +96,14 @@ bool TttMain::create(HINSTANCE instance, int show)
 
     UINT dpi = 96;
     const POINT place = designPlace(dm::TttMain, &dpi);
-    window_ = CreateWindowExW(0, className().c_str(), wide(dm::TttMain.caption).c_str(), Style, place.x, place.y, 0, 0,
-                              nullptr, makeMenu(), instance, static_cast<Window *>(this));
+    const SIZE outer = designFrame(dm::TttMain, dpi, Style, 0, true);
+    window_ = CreateWindowExW(0, className().c_str(), wide(dm::TttMain.caption).c_str(), Style, place.x, place.y,
+                              outer.cx, outer.cy, nullptr, makeMenu(), instance, static_cast<Window *>(this));
     if (!window_)
         return false;
     // The dpi of the monitor the window landed on decides its size.
-    fitWindow(window_, dm::TttMain, dpiOf(window_), true, place);
+    if (dpiOf(window_) != dpi)
+        fitWindow(window_, dm::TttMain, dpiOf(window_), true, place);
     if (dpiOf(window_) != controls_.dpi()) {
         controls_.place(dpiOf(window_));
         makeCursor();

@@ -33,12 +33,17 @@ void runModal(HWND owner, HWND dialog, const std::function<bool(const MSG &)> &f
     SetActiveWindow(owner);
 }
 
-void fitWindow(HWND window, const design::Window &design, UINT dpi, bool menu, POINT topLeft)
+SIZE designFrame(const design::Window &design, UINT dpi, DWORD style, DWORD exStyle, bool menu)
 {
     const design::Pixels inside = design.place.pixels(static_cast<int>(dpi));
+    return frameSize(inside.width, inside.height, style, exStyle, menu, dpi);
+}
+
+void fitWindow(HWND window, const design::Window &design, UINT dpi, bool menu, POINT topLeft)
+{
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    const SIZE outer = frameSize(inside.width, inside.height, style, exStyle, menu, dpi);
+    const SIZE outer = designFrame(design, dpi, style, exStyle, menu);
     SetWindowPos(window, nullptr, topLeft.x, topLeft.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -14,6 +14,13 @@ namespace win32 {
 // when the program is asked to quit.
 void runModal(HWND owner, HWND dialog, const std::function<bool(const MSG &)> &filter = {});
 
+// The outer size of a window of `style` and `exStyle` (with a menu bar
+// when `menu`) whose inside area is the design's at `dpi`. A window is made
+// at this size at once: made at another size and sized afterwards, it can
+// show its first size for a moment after it appears (under Wine, whose
+// X11 side may apply that size again after the later one).
+SIZE designFrame(const design::Window &design, UINT dpi, DWORD style, DWORD exStyle, bool menu);
+
 // Sizes `window` (with a menu bar when `menu`) so that its inside area is
 // the design's at `dpi`, and puts its top-left corner at `topLeft`.
 void fitWindow(HWND window, const design::Window &design, UINT dpi, bool menu, POINT topLeft);
