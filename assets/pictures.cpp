@@ -59,7 +59,8 @@ QIcon boardIcon()
 QCursor cellCursor()
 {
     // The cursor is the human's mark itself, not a copy of its pixels.
-    return QCursor(pixmap(Picture::O), design::main::CellCursorHotSpotX, design::main::CellCursorHotSpotY);
+    return QCursor(pixmap(design::main::CellCursor), design::main::CellCursorHotSpotX,
+                   design::main::CellCursorHotSpotY);
 }
 
 }  // namespace assets

@@ -6,6 +6,7 @@
 #include "design/colours.h"
 #include "design/fonts.h"
 #include "design/look.h"
+#include "design/pictures.h"
 
 #include <array>
 
@@ -117,6 +118,7 @@ inline constexpr FocusRing CellFocusRing{White, Black, 2};
 
 // The cells' mouse pointer is the human's mark, O, held at this pixel:
 // the centre of the 32 x 32 face.
+inline constexpr Picture CellCursor = Picture::O;
 inline constexpr int CellCursorHotSpotX = 16;
 inline constexpr int CellCursorHotSpotY = 16;
 

@@ -186,7 +186,7 @@ void TttMain::createControls()
 void TttMain::makeCursor()
 {
     HCURSOR old = cellCursor_;
-    cellCursor_ = win32::makeCursor(design::Picture::O, pictureFactor(controls_.dpi()), dm::CellCursorHotSpotX,
+    cellCursor_ = win32::makeCursor(dm::CellCursor, pictureFactor(controls_.dpi()), dm::CellCursorHotSpotX,
                                     dm::CellCursorHotSpotY);
     for (game::Cell i = 1; i <= game::CellCount; ++i)
         T[static_cast<std::size_t>(i)].setCursor(cellCursor_);
