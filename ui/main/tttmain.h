@@ -3,12 +3,7 @@
 // the Game menu. It owns the match of the whole run (game/match.h), forwards
 // the user's input to it and draws what the match describes; the match and
 // the rules hold all game state and decisions.
-//
-// Names: the window, its controls and its event handlers keep the spelling
-// of the window's design (`TttMain`, `btnInizio`, `T(1)`..`T(9)` as `T[i]`,
-// `btnInizioClick`, `TClick`, `AiutoClick`); everything else follows the
-// house style, Qt's camelCase with operations verb first (`createControls`,
-// `drawView`, `moveFocus`).
+// Names: see the README's "Names" section.
 #pragma once
 
 #include "game/match.h"
