@@ -4,6 +4,7 @@
 // cannot act, and the score over many matches.
 #include "design/main_window.h"
 #include "game/match.h"
+#include "game/news.h"
 #include "match_cases.h"
 #include "scripted_cells.h"
 #include "test_boards.h"
@@ -129,6 +130,8 @@ private slots:
     void matches();
     void inputsThatCannotAct_data();
     void inputsThatCannotAct();
+    void newsJoinedAsSentences_data();
+    void newsJoinedAsSentences();
     void arrows_data();
     void arrows();
     void focusAfterAnAction_data();
@@ -288,6 +291,41 @@ void TestMatch::inputsThatCannotAct()
     QCOMPARE(shown(p.match.view()) != shown(before), acts);
     QCOMPARE(p.random->next, p.random->script.size());
     QCOMPARE(p.random->overrun, 0);
+}
+
+void TestMatch::newsJoinedAsSentences_data()
+{
+    // News heard together reads as it would one piece at a time.
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("first piece") << ""
+                                 << "Go!"
+                                 << "Go!";
+    QTest::newRow("after a sentence") << "Go!"
+                                      << "The computer takes cell 5."
+                                      << "Go! The computer takes cell 5.";
+    QTest::newRow("after a cell's name") << "4 empty"
+                                         << "5 X"
+                                         << "4 empty. 5 X";
+    QTest::newRow("after a question") << "Which?"
+                                      << "5 X"
+                                      << "Which? 5 X";
+    QTest::newRow("an empty piece adds nothing") << "5 X"
+                                                 << ""
+                                                 << "5 X";
+}
+
+void TestMatch::newsJoinedAsSentences()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, piece);
+    QFETCH(QString, joined);
+
+    std::string text = said.toStdString();
+    game::addNews(text, piece.toStdString());
+    QCOMPARE(QString::fromStdString(text), joined);
 }
 
 void TestMatch::arrows_data()
