@@ -62,6 +62,12 @@ shoot() {
     settle_capture "$out" 30 0.1 capture
 }
 
+# Qt falls back to its own look, without a word, where the theme asked
+# for is missing.
+if [ "${TTT_SHOT_THEME:-}" = gtk3 ] && ! dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed'; then
+    echo "$(basename "$0"): no Qt GTK 3 theme: install the Debian package qt6-gtk-platformtheme" >&2
+    exit 1
+fi
 start_xserver
 export QT_QPA_PLATFORMTHEME=${TTT_SHOT_THEME:-}
 with_program "$program" shoot "$out" "$@"
