@@ -84,7 +84,7 @@ const View &Match::btnInizioClick(First first, Level level)
     LockLevelChoice();
     UnlockBoard();
     ClearBoard();
-    ShowMessage(dm::Go.text, dm::Go.colour);
+    showMessage(dm::Go.text, dm::Go.colour);
     addNews(view_.news, view_.Messaggio);
     MoveDone = false;
     level_ = level;
@@ -163,27 +163,27 @@ const View &Match::keyArrow(Cell from, Arrow arrow)
 
 void Match::Load()
 {
-    ShowMessage(dm::Messaggio.caption, dm::Messaggio.text.rgb);
+    showMessage(dm::Messaggio.caption, dm::Messaggio.text.rgb);
     for (Cell i = 1; i <= CellCount; ++i)
-        ShowCell(i, std::nullopt);
+        showCell(i, std::nullopt);
     LockBoard();
     ResetScores();
 }
 
-void Match::ShowMessage(const char *text, design::Rgb colour)
+void Match::showMessage(const char *text, design::Rgb colour)
 {
     view_.messageColour = colour;
     view_.Messaggio = text;
 }
 
-void Match::ShowCell(Cell cell, std::optional<design::Picture> picture)
+void Match::showCell(Cell cell, std::optional<design::Picture> picture)
 {
     CellView &shown = view_.T[static_cast<std::size_t>(cell)];
     shown.picture = picture;
     shown.name = cellName(cell, picture);
 }
 
-void Match::ShowCounter(Counter &shown, std::int16_t value, const design::Control &caption)
+void Match::showCounter(Counter &shown, std::int16_t value, const design::Control &caption)
 {
     shown.value = value;
     shown.name = std::string(caption.caption) + ' ' + std::to_string(value);
@@ -193,7 +193,7 @@ void Match::ClearBoard()
 {
     for (Cell i = 1; i <= CellCount; ++i) {
         board_[i] = Mark::Empty;
-        ShowCell(i, std::nullopt);
+        showCell(i, std::nullopt);
     }
 }
 
@@ -202,9 +202,9 @@ void Match::ResetScores()
     ComputerWins = 0;
     HumanWins = 0;
     Draws = 0;
-    ShowCounter(view_.PC, ComputerWins, dm::Label1);
-    ShowCounter(view_.PU, HumanWins, dm::Label2);
-    ShowCounter(view_.PP, Draws, dm::Label3);
+    showCounter(view_.PC, ComputerWins, dm::Label1);
+    showCounter(view_.PU, HumanWins, dm::Label2);
+    showCounter(view_.PP, Draws, dm::Label3);
 }
 
 void Match::HumanMove(Cell cell)
@@ -217,7 +217,7 @@ void Match::HumanMove(Cell cell)
     }
     MoveDone = true;
     board_[cell] = Mark::O;
-    ShowCell(cell, design::Picture::O);
+    showCell(cell, design::Picture::O);
     CheckEnd();
 }
 
@@ -229,7 +229,7 @@ void Match::ComputerMove()
     if (cell == 0)
         cell = PickRandomEmptyCell(board_, *random_);
     board_[cell] = Mark::X;
-    ShowCell(cell, design::Picture::X);
+    showCell(cell, design::Picture::X);
     addNews(view_.news, "The computer takes cell " + std::to_string(cell) + '.');
     CheckEnd();
 }
@@ -263,13 +263,13 @@ void Match::ShowResult(const Line &WinLine)
     for (const Result &r : results) {
         if (!GameOver || WinnerMark != r.winner)
             continue;
-        ShowMessage(r.message.text, r.message.colour);
+        showMessage(r.message.text, r.message.colour);
         addNews(view_.news, view_.Messaggio);
         UnlockTurnChoice();
         UnlockLevelChoice();
         LockBoard();
         countOne(*r.counter);
-        ShowCounter(*r.shown, *r.counter, r.caption);
+        showCounter(*r.shown, *r.counter, r.caption);
         if (r.winner == Mark::X) {
             ShowComputerLine(WinLine.first, WinLine.second, WinLine.third);
             ShowBeatenMarks();
@@ -283,21 +283,21 @@ void Match::ShowComputerLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= CellCount; ++i)
         if (board_[i] == Mark::X && onLine(i, first, second, third))
-            ShowCell(i, design::Picture::Vc);
+            showCell(i, design::Picture::Vc);
 }
 
 void Match::ShowHumanLine(Cell first, Cell second, Cell third)
 {
     for (Cell i = 1; i <= CellCount; ++i)
         if (board_[i] == Mark::O && onLine(i, first, second, third))
-            ShowCell(i, design::Picture::Fel);
+            showCell(i, design::Picture::Fel);
 }
 
 void Match::ShowBeatenMarks()
 {
     for (Cell i = 1; i <= CellCount; ++i)
         if (board_[i] == Mark::O)
-            ShowCell(i, design::Picture::Inf);
+            showCell(i, design::Picture::Inf);
 }
 
 }  // namespace game

@@ -128,9 +128,6 @@ private:
     void UnlockLevelChoice() { view_.levelChoiceEnabled = true; }
     void ClearBoard();
     void ResetScores();
-    void ShowMessage(const char *text, design::Rgb colour);
-    void ShowCell(Cell cell, std::optional<design::Picture> picture);
-    void ShowCounter(Counter &shown, std::int16_t value, const design::Control &caption);
     void HumanMove(Cell cell);
     void ComputerMove();
     void CheckEnd();
@@ -141,6 +138,10 @@ private:
 
     // Every action begins with no news.
     View &beginAction();
+    // What the controls show, with what a screen reader names them.
+    void showMessage(const char *text, design::Rgb colour);
+    void showCell(Cell cell, std::optional<design::Picture> picture);
+    void showCounter(Counter &shown, std::int16_t value, const design::Control &caption);
 
     // The board and the level keep their types' names; the members are
     // named apart from them.
