@@ -133,6 +133,15 @@ const View &Match::nameCell(Cell cell)
     return view_;
 }
 
+const View &Match::keyScore()
+{
+    beginAction();
+    addNews(view_.news, view_.Messaggio);
+    for (const Counter *counter : {&view_.PU, &view_.PC, &view_.PP})
+        addNews(view_.news, counter->name);
+    return view_;
+}
+
 const View &Match::keyArrow(Cell from, Arrow arrow)
 {
     if (!validCell(from))

@@ -101,6 +101,10 @@ public:
     const View &keyLockedChoice();
     // Changes nothing; the news names cell `cell` (1..9) again.
     const View &nameCell(Cell cell);
+    // The score key: changes nothing; the news reads the message line and
+    // the three counters as they stand on the window, top to bottom
+    // ("Go! Human 0. Computer 1. Parity 0").
+    const View &keyScore();
     // An arrow key on cell `from` (1..9): sends the focus to the next cell
     // that way as the cells lie on the board; at the board's edge the focus
     // stays and, since a screen reader hears nothing of a focus that does

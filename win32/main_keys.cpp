@@ -5,6 +5,8 @@
 // caption's underlined letter acts on that control.
 #include "win32/main_window.h"
 
+#include <algorithm>
+#include <array>
 #include <cwctype>
 #include <string_view>
 #include <vector>
@@ -44,14 +46,27 @@ game::Arrow arrowOf(UINT key)
     }
 }
 
-// The cell that digit key `key` names, 1..9, or 0.
-game::Cell digitOf(WPARAM key)
+// The digit that key `key` carries, top row or keypad, or -1. With Num
+// Lock off the keypad's keys arrive as Insert, End, Down, Page Down, Left,
+// Clear, Right, Home, Up and Page Up, told from the keys of the same names
+// beside the keypad by the extended-key flag that those carry; they still
+// carry their digits, since the board has no other use for them.
+int digitOf(WPARAM key, LPARAM flags)
 {
-    if (key >= '1' && key <= '9')
-        return static_cast<game::Cell>(key - '0');
-    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD9)
-        return static_cast<game::Cell>(key - VK_NUMPAD0);
-    return 0;
+    if (key >= '0' && key <= '9')
+        return static_cast<int>(key - '0');
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+        return static_cast<int>(key - VK_NUMPAD0);
+    if ((flags & (1 << 24)) != 0)
+        return -1;
+    // clang-format off
+    static constexpr std::array<WPARAM, 10> keypad{
+        VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+        VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR,
+    };
+    // clang-format on
+    const auto at = std::find(keypad.begin(), keypad.end(), key);
+    return at == keypad.end() ? -1 : static_cast<int>(at - keypad.begin());
 }
 
 }  // namespace
@@ -72,8 +87,10 @@ bool TttMain::handleKey(const MSG &msg)
         return false;
 
     const UINT key = static_cast<UINT>(msg.wParam);
-    if (const game::Cell digit = digitOf(key)) {
-        drawView(match_.keyDigit(digit));
+    if (const int digit = digitOf(key, msg.lParam); digit >= 0) {
+        // 0 reads the score; 1..9 are the cells' clicks, or on a taken or
+        // locked cell the cell's name.
+        drawView(digit == 0 ? match_.keyScore() : match_.keyDigit(static_cast<game::Cell>(digit)));
         return true;
     }
     HWND focus = GetFocus();

@@ -248,6 +248,13 @@ void TestMatch::inputsThatCannotAct_data()
         << "digit 4" << false << "4 empty";
     QTest::newRow("choice key after the end") << true << QByteArray("537") << QByteArray("129") << "choice key"
         << false << "";
+    // The score key reads the message and the counters, top to bottom.
+    QTest::newRow("score before the first Start") << false << QByteArray() << QByteArray() << "score" << false
+        << "Match! Human 0. Computer 0. Parity 0";
+    QTest::newRow("score during a match") << true << QByteArray("5") << QByteArray("1") << "score" << false
+        << "Go! Human 0. Computer 0. Parity 0";
+    QTest::newRow("score after the computer's win") << true << QByteArray("537") << QByteArray("129") << "score"
+        << false << "I win, the computer! Human 0. Computer 1. Parity 0";
     // O on 1 2 3 against X on 4 5 (and on 1 2 3 7 against X on 4 5 8).
     QTest::newRow("digit on a winning O") << true << QByteArray("45") << QByteArray("123") << "digit 2" << false
         << "2 winning O";
@@ -284,6 +291,8 @@ void TestMatch::inputsThatCannotAct()
         p.hear(p.match.keyLockedChoice());
     else if (words.first() == QLatin1String("name"))
         p.hear(p.match.nameCell(cell));
+    else if (words.first() == QLatin1String("score"))
+        p.hear(p.match.keyScore());
     else
         QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
 

@@ -148,6 +148,7 @@ private slots:
     void refusedKeysSayWhy();
     void heldEnterPressesOnce();
     void optionKeysSelectFirst();
+    void keypadWithoutNumLockAndScoreKey();
 };
 
 // clang-format off
@@ -168,6 +169,11 @@ void TestAccess::keyboardMatch_data()
         << QByteArray("59") << QStringList{"Tab", "Tab", "Left", "Up", "Space", "Right", "Space", "Down", "Down", "Down", "Left",
                        "Left", "Up", "Up", "Right", "Right", "Space"}
         << "OOO/.X./..X";
+    // With Num Lock off the keypad's keys are Home, Up, Page Up...: they
+    // still play their digits, on a focused cell too, where the keypad's Up
+    // would otherwise move the focus.
+    QTest::newRow("keypad without Num Lock") << QByteArray("51") << QStringList{"Tab", "Tab", "padHome", "padUp", "padPgUp"}
+        << "X../.X./OOO";
     QTest::newRow("Tab, arrows, Enter")
         << QByteArray("59") << QStringList{"Tab", "Tab", "Return", "Down", "Down", "Return", "Up", "Enter"} << "O../OX./O.X";
 }
@@ -204,7 +210,9 @@ void TestAccess::keyboardMatch()
                  {"7", Qt::Key_7, {}},         {"8", Qt::Key_8, {}},         {"9", Qt::Key_9, {}},
                  {"pad1", Qt::Key_1, Qt::KeypadModifier}, {"pad2", Qt::Key_2, Qt::KeypadModifier},
                  {"pad3", Qt::Key_3, Qt::KeypadModifier}, {"pad7", Qt::Key_7, Qt::KeypadModifier},
-                 {"pad8", Qt::Key_8, Qt::KeypadModifier}, {"pad9", Qt::Key_9, Qt::KeypadModifier}};
+                 {"pad8", Qt::Key_8, Qt::KeypadModifier}, {"pad9", Qt::Key_9, Qt::KeypadModifier},
+                 {"padHome", Qt::Key_Home, Qt::KeypadModifier}, {"padUp", Qt::Key_Up, Qt::KeypadModifier},
+                 {"padPgUp", Qt::Key_PageUp, Qt::KeypadModifier}};
     // clang-format on
     for (const QString &k : keys) {
         const auto *it =
@@ -497,6 +505,43 @@ void TestAccess::optionKeysSelectFirst()
         QTRY_VERIFY(w.button(k.focus)->isChecked());
     }
     QCOMPARE(r.focus, (QStringList{"Primo(1) selected", "Brain(3) selected", "Primo(2) selected"}));
+}
+
+void TestAccess::keypadWithoutNumLockAndScoreKey()
+{
+    // The keypad's digits act whichever control has the focus, with Num
+    // Lock off too; the keys they share a name with do not. 0 reads the
+    // message and the score, and changes nothing on the screen.
+    Window w;
+    QVERIFY(w.showActive());
+    QTest::keyClick(w.main.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w.button("Brain(3)"));
+    Recorder r;
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(w.main.windowHandle(), key, modifiers);
+        return r.news().join(QLatin1Char('|'));
+    };
+    const QImage before = w.main.grab().toImage();
+    const QString score = QStringLiteral("Match! Human 0. Computer 0. Parity 0");
+    QCOMPARE(press(Qt::Key_Up, Qt::KeypadModifier), QStringLiteral("8 empty"));
+    QCOMPARE(press(Qt::Key_Clear, Qt::KeypadModifier), QStringLiteral("5 empty"));
+    QCOMPARE(press(Qt::Key_0), score);
+    QCOMPARE(press(Qt::Key_0, Qt::KeypadModifier), score);
+    QCOMPARE(press(Qt::Key_Insert, Qt::KeypadModifier), score);
+    QCOMPARE(press(Qt::Key_Insert), QString());
+    QCOMPARE(w.main.grab().toImage(), before);
+    QCOMPARE(QApplication::focusWidget(), w.button("Brain(3)"));
+    // The arrow beside the keypad still moves among the options.
+    QCOMPARE(press(Qt::Key_Up), QString());
+    QVERIFY(QApplication::focusWidget() != w.button("Brain(3)"));
+
+    // After a match the score key reads the result and the new score.
+    w.random->script = "537";
+    w.start();
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_9})
+        QTest::keyClick(w.main.windowHandle(), digit);
+    r.news();
+    QCOMPARE(press(Qt::Key_0), QStringLiteral("I win, the computer! Human 0. Computer 1. Parity 0"));
 }
 
 QTEST_MAIN(TestAccess)

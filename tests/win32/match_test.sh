@@ -9,7 +9,10 @@
 # another cell let go off the board must play nothing; with "keys" the
 # choices and Start take their access keys, and the human's moves
 # alternate between the digits (top row and keypad) and Tab to the board,
-# the arrows and Space. Every match must leave the focus on Start.
+# the arrows and Space. Every match must leave the focus on Start. After
+# each match by keys, the keys that read: 0 reads the message and the
+# counters, and with Num Lock off the keypad's keys (Home, Insert) still
+# carry their digits (7 names its cell, 0 reads the score again).
 # usage: match_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI MATCH_PLAN mouse|keys [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -97,6 +100,24 @@ after_drag() {
     dragged=''
 }
 
+# news_is TEXT: waits until the live region reads TEXT.
+news_is() {
+    wait_for 20 "the news '$1'" "\$1 == \"control\" && \$2 == \"TttMain\" && \$3 == \"id=99\" && \$12 == \"$1\" { ok = 1 } END { exit !ok }"
+}
+# reading_keys MESSAGE: the keys that read the board and the score after a
+# match; each piece of news differs from the one before, so each is seen.
+reading_keys() {
+    local score
+    score="$1 Human $(field_of PU). Computer $(field_of PC). Parity $(field_of PP)"
+    xdotool key 0
+    news_is "$score" || return 0
+    xdotool key Num_Lock KP_Home
+    news_is "$(field_of 'T(7)')" || { xdotool key Num_Lock; return 0; }
+    xdotool key KP_Insert Num_Lock
+    news_is "$score" || true
+}
+field_of() { awk -F'\t' -v c="$1" '$1 == c { print $2 }' "$scratch/expect"; }
+
 # check_expected RESULT: the last probe against the plan's expect lines of
 # the match just played.
 check_expected() {
@@ -133,6 +154,7 @@ end_match() {
     [[ $news == *"$message"* ]] || fail "after the match to '$result': the news reads '$news', without '$message'"
     wait_for 20 "the focus on Start after the match to '$result'" \
         '$1 == "focus" && $2 == "TttMain" && $3 == "btnInizio" { ok = 1 } END { exit !ok }' || true
+    [ "$mode" = mouse ] || reading_keys "$message"
     matches=$((matches + 1))
     : >"$scratch/expect"
 }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -36,6 +37,29 @@ std::optional<game::Arrow> arrowOf(int key)
     default:
         return std::nullopt;
     }
+}
+
+// The digit that key `event` carries, top row or keypad, or none. With Num
+// Lock off the keypad's keys arrive as Insert, End, Down, Page Down, Left,
+// the middle key, Right, Home, Up and Page Up: they still carry their
+// digits, since the board has no other use for them.
+std::optional<int> digitOf(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return std::nullopt;
+    // clang-format off
+    static constexpr std::array<int, 10> keypad{
+        Qt::Key_Insert, Qt::Key_End,  Qt::Key_Down,  Qt::Key_PageDown, Qt::Key_Left,
+        Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp,
+    };
+    // clang-format on
+    const auto at = std::find(keypad.begin(), keypad.end(), key);
+    if (at == keypad.end())
+        return std::nullopt;
+    return static_cast<int>(at - keypad.begin());
 }
 
 // The main window's design row of `widget`, found by its name; null for a
@@ -69,11 +93,8 @@ void TttMain::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        // The cell's click, or on a taken or locked cell the cell's name.
-        drawView(match_.keyDigit(static_cast<Cell>(key - Qt::Key_0)));
+    if (keyDigit(*event))
         return;
-    }
     const auto *focused = qobject_cast<const PictureCell *>(focusWidget());
     const auto at = std::find(T.begin() + 1, T.end(), focused);
     const std::optional<game::Arrow> arrow = arrowOf(key);
@@ -82,6 +103,26 @@ void TttMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool TttMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && keyDigit(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TttMain::keyDigit(const QKeyEvent &event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const std::optional<int> digit = digitOf(event);
+    if (!digit)
+        return false;
+    // 0 reads the score; 1..9 are the cells' clicks, or on a taken or
+    // locked cell the cell's name.
+    drawView(*digit == 0 ? match_.keyScore() : match_.keyDigit(static_cast<Cell>(*digit)));
+    return true;
 }
 
 bool TttMain::lockedAccessKey(int key) const

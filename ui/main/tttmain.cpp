@@ -168,6 +168,10 @@ void TttMain::createControls()
         if (previous && widget)
             setTabOrder(previous, widget);
         previous = widget;
+        // The digits reach the window before the control: the keypad's
+        // with Num Lock off are arrows to an option button.
+        if (widget)
+            widget->installEventFilter(this);
     }
 }
 

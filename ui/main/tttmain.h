@@ -48,9 +48,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Digits 1..9 press the cells; the arrow keys move the focus among
-    // them (keyboardplay.cpp).
+    // Digits 1..9 press the cells, 0 reads the score; the arrow keys move
+    // the focus among the cells (keyboardplay.cpp).
     void keyPressEvent(QKeyEvent *event) override;
+    // The digits, whichever control has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the window: the controls from the bottom of the stacking
@@ -88,6 +90,8 @@ private:
     void moveFocus(const game::View &view);
     // Whether Alt+`key` is the access key of a locked choice.
     bool lockedAccessKey(int key) const;
+    // Acts on a digit key, top row or keypad; false for any other key.
+    bool keyDigit(const QKeyEvent &event);
 
     game::Match match_;
     // What the controls show now; drawView() changes only what differs.
