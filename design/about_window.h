@@ -36,6 +36,10 @@ inline constexpr Control Titolo3 = title("Titolo3", {1320, 1125, 2535, 225}, Win
 
 // The visible controls, icon first as in the tab order.
 inline constexpr std::array Controls{JTIcona, btn_OK, Titolo1, Titolo2, Titolo3};
+// The controls that take the focus, in the tab order; the first has it as
+// the window opens. Keys act only on the OK button, so a key typed while
+// the icon has the focus does nothing until Tab.
+inline constexpr std::array FocusOrder{&JTIcona, &btn_OK};
 
 // The captions of Titolo1 and Titolo2, which the main window's About
 // command gives them.

@@ -28,6 +28,9 @@ inline constexpr Control btnOK{.kind = Kind::CommandButton, .name = "btnOK", .pl
 // The controls in tab order, which is also their stacking order from the
 // bottom.
 inline constexpr std::array Controls{lisAiuto, btnOK};
+// The controls that take the focus, in the tab order; the first has it as
+// the window opens.
+inline constexpr std::array FocusOrder{&lisAiuto, &btnOK};
 
 inline constexpr const char *Separator = "______________________________________________________";
 static_assert(std::string_view(Separator).size() == 54);

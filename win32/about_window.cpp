@@ -38,7 +38,7 @@ void JTInfo::showModal(HWND owner)
     SetWindowTextW(controls_.find(da::Titolo1.name), wide(da::Title).c_str());
     SetWindowTextW(controls_.find(da::Titolo2.name), wide(da::Release).c_str());
     ShowWindow(window_, SW_SHOW);
-    SetFocus(btn_OK);
+    SetFocus(controls_.find(da::FocusOrder.front()->name));
     runModal(owner, window_, [this](const MSG &msg) {
         if (!typedOnOk(msg))
             return false;
@@ -54,6 +54,13 @@ LRESULT JTInfo::handle(UINT message, WPARAM wParam, LPARAM lParam)
         const std::array<PictureBox *, 1> pictureBoxes{&JTIcona};
         controls_.create(window_, dpiOf(window_), pictureBoxes);
         btn_OK = controls_.find(da::btn_OK.name);
+        // The icon takes the focus as well, first in the tab order, under
+        // the name a screen reader says for it.
+        for (const design::Control *control : da::FocusOrder) {
+            HWND stop = controls_.find(control->name);
+            SetWindowLongPtrW(stop, GWL_STYLE, GetWindowLongPtrW(stop, GWL_STYLE) | WS_TABSTOP);
+        }
+        SetWindowTextW(JTIcona.hwnd(), wide(design::spokenName(design::Picture::CheckMark)).c_str());
         makePrintFont(dpiOf(window_));
         return 0;
     }

@@ -23,7 +23,7 @@ void TttAiuto::showModal(HWND owner)
     if (!createDialog(owner, dh::btnOK))
         return;
     ShowWindow(window_, SW_SHOW);
-    SetFocus(lisAiuto);
+    SetFocus(controls_.find(dh::FocusOrder.front()->name));
     runModal(owner, window_);
 }
 

@@ -47,6 +47,11 @@ LRESULT PictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
+    case WM_GETDLGCODE:
+        // Typed characters stay with the box, which ignores them: in a
+        // dialog they would otherwise press the control whose access key
+        // they are, without Alt.
+        return DLGC_WANTCHARS;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window_, &ps);

@@ -4,7 +4,11 @@
 # a modal window (the main window reports itself disabled while it is
 # open; help shows its 33 rows), and closes by its OK button and by its
 # title bar's close box; then the main window takes input again and shows
-# what it showed before, a match under way included.
+# what it showed before, a match under way included. From the keyboard:
+# each opens with the focus on the first of its tab order, the about
+# window's icon and the help window's list, where Escape, Enter and
+# letters close nothing; in the about window they close it once Tab has
+# taken the focus to OK.
 # usage: dialogs_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -65,5 +69,27 @@ for window in TttAiuto JTInfo; do
         done
     done
 done
+# focus_is WINDOW CONTROL: waits until CONTROL of the open WINDOW has the focus.
+focus_is() {
+    wait_for 20 "the focus on $2 of $1" "\$1 == \"focus\" && \$2 == \"$1\" && \$3 == \"$2\" { ok = 1 } END { exit !ok }"
+}
+for window in JTInfo TttAiuto; do
+    case $window in JTInfo) item=Info first=JTIcona ok=btn_OK ;; TttAiuto) item=Aiuto first=lisAiuto ok=btnOK ;; esac
+    menu_by_keys "$item"
+    wait_for 20 "$window open by keys" "$(window_shown "$window" 1)" || continue
+    focus_is "$window" "$first" || continue
+    # Keys are taken in turn: once Tab has moved the focus, the keys
+    # before it have been taken, and the window is still open. O is the
+    # letter of OK's access key, which needs Alt.
+    xdotool key Escape Return o Tab
+    focus_is "$window" "$ok" || continue
+    if [ "$window" = JTInfo ]; then
+        xdotool key Escape
+    else
+        xdotool key space
+    fi
+    wait_for 20 "$window closed from its OK button" "$(window_gone "$window")" || continue
+    echo "$window: the focus starts on $first, where keys close nothing; on $ok they close it"
+done
 stop_program
-finish "help and about open modally by mouse and by keys and close by OK and by the close box"
+finish "help and about open modally by mouse and by keys and close by OK, by the close box and by keys"

@@ -42,6 +42,21 @@ FixedDialog::FixedDialog(const design::Window &window, QWidget *parent)
     keepOnScreen(this);
 }
 
+void FixedDialog::followFocusOrder(std::span<const design::Control *const> order)
+{
+    QWidget *previous = nullptr;
+    for (const design::Control *control : order) {
+        auto *widget = findChild<QWidget *>(QString::fromLatin1(control->name));
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        else
+            widget->setFocus(Qt::OtherFocusReason);
+        previous = widget;
+    }
+}
+
 void FixedDialog::showEvent(QShowEvent *event)
 {
     forbidResizing(this);

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <span>
+
 class QKeyEvent;
 
 namespace ui {
@@ -20,6 +22,9 @@ public:
     FixedDialog(const design::Window &window, QWidget *parent);
 
 protected:
+    // Chains the controls named by `order` (design names) for Tab, and
+    // gives the first the focus as the window opens.
+    void followFocusOrder(std::span<const design::Control *const> order);
     // Escape is passed on instead of rejecting the dialog: only the close box
     // and the window's own buttons close it. Everything else is QDialog's.
     void keyPressEvent(QKeyEvent *event) override;

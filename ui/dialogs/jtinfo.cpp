@@ -118,7 +118,7 @@ JTInfo::JTInfo(QWidget *parent)
     Titolo2 = makeTitle(this, design::about::Titolo2, textColours(design::about::Titolo2));
     Titolo3 = makeTitle(this, design::about::Titolo3, textColours(design::about::Titolo3));
 
-    setTabOrder(JTIcona, btn_OK);
+    followFocusOrder(design::about::FocusOrder);
     connect(btn_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

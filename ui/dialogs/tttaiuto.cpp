@@ -28,7 +28,7 @@ TttAiuto::TttAiuto(QWidget *parent)
 
     btnOK = place(new CommandButton(QString::fromUtf8(design::help::btnOK.caption), this), design::help::btnOK);
 
-    setTabOrder(lisAiuto, btnOK);
+    followFocusOrder(design::help::FocusOrder);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     Load();
