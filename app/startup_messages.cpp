@@ -68,6 +68,16 @@ void stopOnExhaustion(const QString &message)
         cannotOpenWindow(QStringLiteral("out of memory: %1").arg(message));
 }
 
+// The toolkit's notes that a screen reader answered a key late, or that
+// its answer came after the toolkit had stopped waiting. The key reaches
+// the window either way: they are no news to the user, and a slow screen
+// reader makes them by the hundred.
+bool lateScreenReaderNote(const QString &message)
+{
+    return message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+           || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback"));
+}
+
 // Instead of the toolkit's several lines and core dump, one line.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -98,7 +108,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
     if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
         return;
     if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
-        || message.startsWith(QLatin1String("Failed to create wl_display")))
+        || message.startsWith(QLatin1String("Failed to create wl_display")) || lateScreenReaderNote(message))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -106,6 +116,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 void runMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     stopOnExhaustion(message);
+    if (lateScreenReaderNote(message))
+        return;
     toolkitMessages(type, context, message);
 }
 

@@ -23,7 +23,8 @@ namespace startup {
 void beginStartupMessages();
 
 // Once the toolkit has started: messages go to the toolkit's own handler
-// again, save one (see below).
+// again, save the notes that a screen reader answered a key late (the key
+// is delivered all the same) and the one below.
 void endStartupMessages();
 
 // Throughout, a thread that the toolkit could not start (the system is out

@@ -4,7 +4,8 @@
 # that one test and the window frame need, the font, the X11 and Wayland
 # client libraries through which the window frame speaks to the window
 # manager), x11 (Xvfb, a window manager and the tools that drive the real
-# window), wayland (two compositors, weston and GNOME's mutter, Qt's
+# window, the accessibility registry and its Python bindings, which stand
+# in for a screen reader), wayland (two compositors, weston and GNOME's mutter, Qt's
 # Wayland platform plugin with its title bars, wayland-info), package (the
 # .deb and installed-file checks: validators, AppStream compose, lintian),
 # shot (the screenshot script), format (the C++ formatter), windows (the
@@ -18,7 +19,7 @@ source "$(dirname "$0")/lib/common.sh"
 
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev fonts-liberation2"
-    [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox"
+    [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox at-spi2-core python3-gi gir1.2-atspi-2.0"
     [wayland]="weston mutter qt6-wayland wayland-utils"
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"
