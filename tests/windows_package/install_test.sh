@@ -16,12 +16,12 @@
 # the folder without _?=, it would start such a copy and end at once with
 # status 0, whatever the copy then does.
 # usage: install_test.sh WINDOWS_BUILD VERSION PUBLISHER
+# Awk programs in single quotes; functions called through check and refused.
+# shellcheck disable=SC2016,SC2120,SC2317
 # shellcheck source=../../scripts/lib/xserver.sh
 source "$(dirname "$0")/../../scripts/lib/xserver.sh"
 # shellcheck source=../../scripts/lib/wine.sh
 source "$ttt_lib/wine.sh"
-# Awk programs in single quotes; functions called through check and refused.
-# shellcheck disable=SC2016,SC2120,SC2317
 
 build=$1 version=$2 publisher=$3
 setup=$build/dist/tictactoe-$version-win64-setup.exe
@@ -79,7 +79,7 @@ press() {
 installed() {
     (cd "$folder" 2>/dev/null && stat -c '%n %s %y' -- * && sha256sum -- *) || echo "no folder"
     stat -c 'shortcut %s %y' "$shortcut" 2>/dev/null || echo "no shortcut"
-    wine reg query "$key" 2>&1 | tr -d '\r'
+    { wine reg query "$key" 2>&1 || echo "no entry"; } | tr -d '\r'
 }
 # unchanged WHAT: checks that the installation is as it was when the game
 # started, and shows what differs where it is not.
