@@ -164,9 +164,8 @@ void printDialogLine(HWND dialog, HWND window)
     for (char &c : text)
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' ';
-    std::printf("dialog\t%p\t%s\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n", static_cast<void *>(dialog),
-                className(window).c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top,
-                flag(IsWindowEnabled(window)), text.c_str());
+    std::printf("dialog\t%p\t%s\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n", static_cast<void *>(dialog), className(window).c_str(),
+                r.left, r.top, r.right - r.left, r.bottom - r.top, flag(IsWindowEnabled(window)), text.c_str());
 }
 
 BOOL CALLBACK visitDialog(HWND window, LPARAM)
