@@ -11,6 +11,8 @@
 ; of all users, and an uninstaller registered in Add/Remove Programs that
 ; removes every file and the folder again. /S installs or uninstalls
 ; without a window; /D=FOLDER (last on the command line) installs elsewhere.
+; Neither replaces nor removes the program while it runs: each asks to
+; close it first, and /S ends with a non-zero status, changing nothing.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -40,6 +42,49 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${NAME} ${VERSION} setup"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 1998 Tarvessa s.a.s."
 
+; A file that cannot be written stops the installation (Retry or Cancel),
+; never leaves an old program beside a new uninstaller.
+AllowSkipFiles off
+
+; closeProgram: returns once the installed program does not run, asking
+; the user to close it while it does; Cancel, and /S at once, end the
+; installer or uninstaller there with status 2, nothing changed. Windows
+; keeps a running program's file from being written or removed, so the
+; file to be replaced or removed is what is tested, whatever shows on the
+; screen (a window not open yet, or hidden), while a copy of the game run
+; from elsewhere is no hindrance.
+!macro CLOSE_PROGRAM un what
+Function ${un}closeProgram
+    IfFileExists "$INSTDIR\tictactoe.exe" 0 done
+again:
+    ClearErrors
+    FileOpen $0 "$INSTDIR\tictactoe.exe" a
+    IfErrors running
+    FileClose $0
+    Goto done
+running:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "${NAME} is running. Close it, then press Retry.$\r$\n$\r$\nCancel stops here; nothing is ${what}." \
+        /SD IDCANCEL IDRETRY again
+    SetErrorLevel 2
+    Quit
+done:
+FunctionEnd
+!macroend
+!insertmacro CLOSE_PROGRAM "" installed
+!insertmacro CLOSE_PROGRAM un. removed
+
+; REMOVE_OR_STOP FILE: removes FILE; where it stays, says so and ends the
+; uninstaller there with status 2, before it removes anything else, so
+; that what is left can still be uninstalled.
+!macro REMOVE_OR_STOP file
+    Delete "${file}"
+    IfFileExists "${file}" 0 +4
+    MessageBox MB_OK|MB_ICONSTOP "Cannot remove ${file}.$\r$\n$\r$\n${NAME} stays installed: uninstall it again once nothing uses the file." /SD IDOK
+    SetErrorLevel 2
+    Quit
+!macroend
+
 Page license
 Page directory
 Page instfiles
@@ -48,6 +93,7 @@ UninstPage instfiles
 
 Section
     SetShellVarContext all
+    Call closeProgram
     SetOutPath "$INSTDIR"
     File "/oname=tictactoe.exe" "${PROGRAM}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -68,12 +114,15 @@ Section
 SectionEnd
 
 ; The uninstaller runs from a copy in the temporary folder (NSIS does that
-; by itself), so it can remove its own file and then the folder.
+; by itself unless _?=FOLDER ends the command line), so it can remove its
+; own file and then the folder. The program goes first and the entry in
+; Add/Remove Programs last: whatever stays keeps the way to remove it.
 Section Uninstall
     SetShellVarContext all
+    Call un.closeProgram
+    !insertmacro REMOVE_OR_STOP "$INSTDIR\tictactoe.exe"
     Delete "$SMPROGRAMS\${NAME}.lnk"
-    Delete "$INSTDIR\tictactoe.exe"
-    Delete "$INSTDIR\uninstall.exe"
+    !insertmacro REMOVE_OR_STOP "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

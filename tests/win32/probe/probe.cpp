@@ -14,6 +14,12 @@
 //   rows WINDOW NAME COUNT, then row WINDOW NAME INDEX TEXT per row of
 //       a list box;
 //   menu  a popup menu is open (a shown window of the system's menu class).
+//   dialog HANDLE CLASS X Y W H ENABLED TEXT
+//       a shown top-level dialog box of any program (a message box, a
+//       setup program's window), then each of its direct children: HANDLE
+//       (the dialog's, in hex) tells the dialogs apart, the rectangle is
+//       on the screen, TEXT the dialog's title or the child's text, its
+//       line breaks as spaces.
 // Texts come last on their lines, so that an empty one leaves no gap.
 // usage: probe.exe   (exit status 1 when none of the windows is open)
 #include "design/layout.h"
@@ -150,6 +156,28 @@ BOOL CALLBACK visit(HWND window, LPARAM found)
     return TRUE;
 }
 
+void printDialogLine(HWND dialog, HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    std::string text = windowText(window);
+    for (char &c : text)
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+    std::printf("dialog\t%p\t%s\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n", static_cast<void *>(dialog), className(window).c_str(),
+                r.left, r.top, r.right - r.left, r.bottom - r.top, flag(IsWindowEnabled(window)), text.c_str());
+}
+
+BOOL CALLBACK visitDialog(HWND window, LPARAM)
+{
+    if (className(window) != "#32770" || !IsWindowVisible(window))
+        return TRUE;
+    printDialogLine(window, window);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        printDialogLine(window, child);
+    return TRUE;
+}
+
 }  // namespace
 
 int main()
@@ -169,6 +197,7 @@ int main()
     HWND menu = FindWindowW(L"#32768", nullptr);
     if (menu && IsWindowVisible(menu))
         std::printf("menu\n");
+    EnumWindows(visitDialog, 0);
     std::fflush(stdout);
     if (found == 0) {
         std::fprintf(stderr, "probe: none of the windows TttMain, TttAiuto, JTInfo is open\n");
