@@ -12,11 +12,13 @@ namespace win32 {
 namespace {
 
 // The source pixel of pixel `at` of `scaled` pixels made from `pixels`:
-// the one under its middle, so that the blocks differ by one pixel at most
-// and the larger ones lie evenly among the smaller.
+// the one a quarter pixel into it falls in, as Qt samples an image it
+// scales without smoothing, so that both programs show the same blocks;
+// they differ by one pixel at most and the larger lie evenly among the
+// smaller.
 int sourceOf(int at, int scaled, int pixels)
 {
-    return (2 * at + 1) * pixels / (2 * scaled);
+    return (4 * at + 1) * pixels / (4 * scaled);
 }
 
 // The picture enlarged for `dpi` as a top-down 32-bit bitmap with
