@@ -16,7 +16,16 @@ struct Made {
     DWORD exStyle;
 };
 
-Made kindOf(const design::Control &control)
+// A bordered label's line: at 96 dpi it stands at the top of the box, as
+// laid out; above 96 the bitmap fonts grow by fewer pixels than the box
+// (a 16-pixel line in 23 at 96, a 20-pixel one in 36 at 144), and the line
+// is centred in the box's height, where it stood at 96 to the eye.
+DWORD lineStyle(const design::Control &control, UINT dpi)
+{
+    return control.kind == design::Kind::Label && control.border && dpi > 96 ? SS_CENTERIMAGE : 0;
+}
+
+Made kindOf(const design::Control &control, UINT dpi)
 {
     const DWORD align = control.align == design::Align::Centre  ? SS_CENTER
                         : control.align == design::Align::Right ? SS_RIGHT
@@ -24,7 +33,7 @@ Made kindOf(const design::Control &control)
     const DWORD border = control.border ? WS_BORDER : 0;
     switch (control.kind) {
     case design::Kind::Label:
-        return {L"STATIC", align | SS_NOPREFIX | border, 0};
+        return {L"STATIC", align | SS_NOPREFIX | border | lineStyle(control, dpi), 0};
     case design::Kind::Frame:
         return {L"BUTTON", BS_GROUPBOX, 0};
     case design::Kind::OptionButton:
@@ -59,7 +68,7 @@ void ControlSet::create(HWND parent, UINT dpi, std::span<PictureBox *const> pict
     const std::vector<design::LayoutRow> rows = design::layoutRows(design_, static_cast<int>(dpi));
     int index = 0;
     for (const design::Control &control : design_.controls) {
-        Made made = kindOf(control);
+        Made made = kindOf(control, dpi);
         Window *object = nullptr;
         if (control.kind == design::Kind::PictureBox) {
             for (PictureBox *box : pictureBoxes)
@@ -90,8 +99,14 @@ void ControlSet::place(UINT dpi)
     const std::vector<design::LayoutRow> rows = design::layoutRows(design_, static_cast<int>(dpi));
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         const design::Pixels &r = rows[i + 1].rect;
-        SetWindowPos(windows_[i], nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(windows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(design_.controls[i])), TRUE);
+        const design::Control &control = design_.controls[i];
+        if (control.kind == design::Kind::Label) {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(windows_[i], GWL_STYLE));
+            SetWindowLongPtrW(windows_[i], GWL_STYLE, (style & ~DWORD{SS_CENTERIMAGE}) | lineStyle(control, dpi));
+        }
+        SetWindowPos(windows_[i], nullptr, r.x, r.y, r.width, r.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        SendMessageW(windows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control)), TRUE);
     }
     for (auto &[font, handle] : old)
         DeleteObject(handle);

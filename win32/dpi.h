@@ -17,10 +17,12 @@ UINT dpiAt(POINT screenPoint);
 // whose inside area is `width` x `height` at `dpi`.
 SIZE frameSize(int width, int height, DWORD style, DWORD exStyle, bool menu, UINT dpi);
 
-// Whole-pixel enlargement for pictures: 1 up to 191 dpi, 2 from 192, ...
-inline int pictureFactor(UINT dpi)
+// The size of a picture of `pixels` at `dpi`: as it is up to 96 dpi, and
+// enlarged with the dpi above it, to the nearest pixel (32 becomes 40 at
+// 120 dpi, 48 at 144, 56 at 168, 64 at 192).
+inline int pictureSize(int pixels, UINT dpi)
 {
-    return dpi >= 96 ? static_cast<int>(dpi / 96) : 1;
+    return dpi > 96 ? (pixels * static_cast<int>(dpi) + 48) / 96 : pixels;
 }
 
 }  // namespace win32

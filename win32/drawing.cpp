@@ -1,5 +1,7 @@
 #include "win32/drawing.h"
 
+#include "win32/dpi.h"
+
 #include <cmath>
 #include <map>
 #include <utility>
@@ -9,12 +11,22 @@ namespace win32 {
 
 namespace {
 
-// The picture enlarged by `factor` as a top-down 32-bit bitmap with
-// premultiplied alpha: opaque pixels 255, transparent ones 0.
-HBITMAP makeBitmap(const design::Image &image, int factor)
+// The source pixel of pixel `at` of `scaled` pixels made from `pixels`:
+// the one a quarter pixel into it falls in, as Qt samples an image it
+// scales without smoothing, so that both programs show the same blocks;
+// they differ by one pixel at most and the larger lie evenly among the
+// smaller.
+int sourceOf(int at, int scaled, int pixels)
 {
-    const int width = image.width * factor;
-    const int height = image.height * factor;
+    return (4 * at + 1) * pixels / (4 * scaled);
+}
+
+// The picture enlarged for `dpi` as a top-down 32-bit bitmap with
+// premultiplied alpha: opaque pixels 255, transparent ones 0.
+HBITMAP makeBitmap(const design::Image &image, UINT dpi)
+{
+    const int width = pictureSize(image.width, dpi);
+    const int height = pictureSize(image.height, dpi);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -29,8 +41,8 @@ HBITMAP makeBitmap(const design::Image &image, int factor)
     auto *pixels = static_cast<std::uint32_t *>(bits);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int sx = x / factor;
-            const int sy = y / factor;
+            const int sx = sourceOf(x, width, image.width);
+            const int sy = sourceOf(y, height, image.height);
             std::uint32_t value = 0;
             if (image.opaqueAt(sx, sy)) {
                 const design::Rgb c = image.colourAt(sx, sy);
@@ -42,39 +54,40 @@ HBITMAP makeBitmap(const design::Image &image, int factor)
     return bitmap;
 }
 
-HBITMAP storedBitmap(design::Picture picture, int factor)
+HBITMAP storedBitmap(design::Picture picture, UINT dpi)
 {
     static std::map<std::pair<design::Picture, int>, HBITMAP> store;
-    HBITMAP &bitmap = store[{picture, factor}];
+    const int size = pictureSize(design::image(picture).width, dpi);
+    HBITMAP &bitmap = store[{picture, size}];
     if (!bitmap)
-        bitmap = makeBitmap(design::image(picture), factor);
+        bitmap = makeBitmap(design::image(picture), dpi);
     return bitmap;
 }
 
 // The AND mask of an icon: 1 where the picture is transparent. Rows of a
 // monochrome bitmap are padded to 16 bits.
-HBITMAP makeMask(const design::Image &image, int factor)
+HBITMAP makeMask(const design::Image &image, UINT dpi)
 {
-    const int width = image.width * factor;
-    const int height = image.height * factor;
+    const int width = pictureSize(image.width, dpi);
+    const int height = pictureSize(image.height, dpi);
     const int stride = (width + 15) / 16 * 2;
     std::vector<BYTE> bits(static_cast<std::size_t>(stride * height), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (!image.opaqueAt(x / factor, y / factor))
+            if (!image.opaqueAt(sourceOf(x, width, image.width), sourceOf(y, height, image.height)))
                 bits[static_cast<std::size_t>(y * stride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
     return CreateBitmap(width, height, 1, 1, bits.data());
 }
 
-HICON makeIconOrCursor(design::Picture picture, int factor, bool icon, int hotX, int hotY)
+HICON makeIconOrCursor(design::Picture picture, UINT dpi, bool icon, int hotX, int hotY)
 {
     const design::Image &image = design::image(picture);
     ICONINFO info{};
     info.fIcon = icon;
-    info.xHotspot = static_cast<DWORD>(hotX * factor);
-    info.yHotspot = static_cast<DWORD>(hotY * factor);
-    info.hbmMask = makeMask(image, factor);
-    info.hbmColor = makeBitmap(image, factor);
+    info.xHotspot = static_cast<DWORD>(hotX * pictureSize(image.width, dpi) / image.width);
+    info.yHotspot = static_cast<DWORD>(hotY * pictureSize(image.height, dpi) / image.height);
+    info.hbmMask = makeMask(image, dpi);
+    info.hbmColor = makeBitmap(image, dpi);
     HICON made = CreateIconIndirect(&info);
     DeleteObject(info.hbmMask);
     DeleteObject(info.hbmColor);
@@ -111,30 +124,30 @@ HFONT makeFont(const design::Font &font, UINT dpi)
     return CreateFontIndirectW(&log);
 }
 
-void drawPicture(HDC dc, int x, int y, design::Picture picture, int factor)
+void drawPicture(HDC dc, int x, int y, design::Picture picture, UINT dpi)
 {
-    HBITMAP bitmap = storedBitmap(picture, factor);
+    HBITMAP bitmap = storedBitmap(picture, dpi);
     if (!bitmap)
         return;
     const design::Image &image = design::image(picture);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const int width = image.width * factor;
-    const int height = image.height * factor;
+    const int width = pictureSize(image.width, dpi);
+    const int height = pictureSize(image.height, dpi);
     GdiAlphaBlend(dc, x, y, width, height, memory, 0, 0, width, height, blend);
     SelectObject(memory, old);
     DeleteDC(memory);
 }
 
-HICON makeIcon(design::Picture picture, int factor)
+HICON makeIcon(design::Picture picture, UINT dpi)
 {
-    return makeIconOrCursor(picture, factor, true, 0, 0);
+    return makeIconOrCursor(picture, dpi, true, 0, 0);
 }
 
-HCURSOR makeCursor(design::Picture picture, int factor, int hotX, int hotY)
+HCURSOR makeCursor(design::Picture picture, UINT dpi, int hotX, int hotY)
 {
-    return static_cast<HCURSOR>(makeIconOrCursor(picture, factor, false, hotX, hotY));
+    return static_cast<HCURSOR>(makeIconOrCursor(picture, dpi, false, hotX, hotY));
 }
 
 HBRUSH brushOf(COLORREF colour)

@@ -19,14 +19,17 @@ COLORREF colourOf(const design::Colour &colour, int toolkit);
 // The design's font at `dpi`; the caller deletes it.
 HFONT makeFont(const design::Font &font, UINT dpi);
 
-// Draws `picture` with its top-left corner at (x, y), each pixel a
-// factor x factor square; transparent pixels leave what is below.
-void drawPicture(HDC dc, int x, int y, design::Picture picture, int factor);
+// Draws `picture` with its top-left corner at (x, y), enlarged for `dpi`
+// (pictureSize) without smoothing: each pixel becomes a block of whole
+// pixels, the blocks of one picture differing by at most one pixel where
+// the enlargement is not whole; transparent pixels leave what is below.
+void drawPicture(HDC dc, int x, int y, design::Picture picture, UINT dpi);
 
 // An icon, or a cursor with its hot spot at (hotX, hotY) of the picture,
-// made of `picture`'s pixels enlarged by `factor`; the caller destroys it.
-HICON makeIcon(design::Picture picture, int factor);
-HCURSOR makeCursor(design::Picture picture, int factor, int hotX, int hotY);
+// made of `picture`'s pixels enlarged as drawPicture does for `dpi`; the
+// caller destroys it.
+HICON makeIcon(design::Picture picture, UINT dpi);
+HCURSOR makeCursor(design::Picture picture, UINT dpi, int hotX, int hotY);
 
 // A solid brush of `colour` kept for the run.
 HBRUSH brushOf(COLORREF colour);

@@ -89,7 +89,7 @@ bool TttMain::create(HINSTANCE instance, int show)
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), 0));
     if (!bigIcon_)
-        bigIcon_ = makeIcon(design::Picture::BoardIcon, 1);
+        bigIcon_ = makeIcon(design::Picture::BoardIcon, 96);
 
     if (!registerClass(instance, dm::TttMain, IDC_ARROW, bigIcon_, smallIcon_))
         return false;
@@ -186,8 +186,7 @@ void TttMain::createControls()
 void TttMain::makeCursor()
 {
     HCURSOR old = cellCursor_;
-    cellCursor_ = win32::makeCursor(dm::CellCursor, pictureFactor(controls_.dpi()), dm::CellCursorHotSpotX,
-                                    dm::CellCursorHotSpotY);
+    cellCursor_ = win32::makeCursor(dm::CellCursor, controls_.dpi(), dm::CellCursorHotSpotX, dm::CellCursorHotSpotY);
     for (game::Cell i = 1; i <= game::CellCount; ++i)
         T[static_cast<std::size_t>(i)].setCursor(cellCursor_);
     if (old)

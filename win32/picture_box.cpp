@@ -104,7 +104,7 @@ void PictureBox::paint(HDC dc, const RECT &client) const
     if (picture_) {
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
-        drawPicture(dc, inner.left, inner.top, *picture_, pictureFactor(dpiOf(window_)));
+        drawPicture(dc, inner.left, inner.top, *picture_, dpiOf(window_));
         RestoreDC(dc, saved);
     }
     // The border keeps the window-text colour in every state.

@@ -1,9 +1,9 @@
 // A picture box of a window's design: its ground, a one-pixel border in the
 // window-text colour where the design gives it one, and a picture drawn at
 // its top-left corner inside the border, cut off where the box ends.
-// Pictures are enlarged by whole pixels on screens of 192 dpi and more. The
-// ground comes from the window the box lies in, which answers its
-// WM_CTLCOLORSTATIC as it does a label's.
+// Pictures are enlarged with the dpi (drawPicture), so that they fill the
+// box at every dpi as they do at 96. The ground comes from the window the
+// box lies in, which answers its WM_CTLCOLORSTATIC as it does a label's.
 #pragma once
 
 #include "design/look.h"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the Windows program under Wine at 96 dpi, each window's
-# client area checked by check_wine_shot against the design: the main
+# Screenshots of the Windows program under Wine at a dpi, each window's
+# client area checked by check_wine_shot against the design at that dpi
+# (the pictures filling their boxes as at 96, bold text bold, and above 96
+# the message in the middle of its box): the main
 # window at start, with a cell given the focus by Tab, and after a match
 # the human wins and one the computer wins (the cells showing X, O, Vc, Fel
 # and Inf pixel for pixel, as the probe reads their names, and the focus
@@ -9,12 +11,13 @@
 # with the check mark, and with the icon held down the lettering and the
 # cyan signature, gone again when it is released. TTT_WINE_SHOTS=DIR keeps
 # the pictures that differ there.
-# usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT 96 CHECK_WINE_SHOT MATCH_PLAN [SEED]
+# usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI CHECK_WINE_SHOT MATCH_PLAN [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 start_session "$@"
+dpi=$4
 checker=${session_args[0]:?no checker given}
 match_plan=${session_args[1]:?no match_plan given}
 seed=${session_args[2]:-$(date +%s)}
@@ -57,7 +60,7 @@ check() {
     file=$scratch/shot-$shots-$window.png
     xdotool mousemove 0 0
     shoot "$window" "$file" || return 0
-    if "$checker" "$window" "$file" "$@"; then
+    if "$checker" "$dpi" "$window" "$file" "$@"; then
         echo "$window ($*): as designed"
     else
         fail "$window ($*) differs from the design"
@@ -126,7 +129,7 @@ shots=$((shots + 1))
 # The pointer stays on the icon while the button is held.
 settle_capture "$scratch/pressed.png" 10 0.3 shoot_area \
     "$(window_field JTInfo 3)x$(window_field JTInfo 4)+${client[0]}+${client[1]}"
-if "$checker" JTInfo "$scratch/pressed.png" pressed; then
+if "$checker" "$dpi" JTInfo "$scratch/pressed.png" pressed; then
     echo "JTInfo (pressed): as designed"
 else
     fail "JTInfo (pressed) differs from the design"
