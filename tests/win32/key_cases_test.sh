@@ -75,7 +75,7 @@ check() {
         got=$(observe "$kind" "$arg")
         [ "$got" != "$want" ] || return 0
         # Nothing more is waited for when nothing is to come.
-        [ "$kind" != silent ] && [ "$SECONDS" -lt "$end" ] || break
+        if [ "$kind" = silent ] || [ "$SECONDS" -ge "$end" ]; then break; fi
         sleep 0.1
         probe_now
     done
@@ -151,7 +151,9 @@ first_moves() {
 one=$(first_moves)
 two=$(first_moves)
 echo "without a seed, the first cells of five matches: $one, then $two"
-[ "${#one}" -eq 5 ] && [ "${#two}" -eq 5 ] || fail "the computer's first moves without a seed: '$one' and '$two'"
+if [ "${#one}" -ne 5 ] || [ "${#two}" -ne 5 ]; then
+    fail "the computer's first moves without a seed: '$one' and '$two'"
+fi
 [ "$one" != "$two" ] || fail "two starts without TTT_SEED drew the same chance moves, $one: the seed is not the clock's"
 stop_program
 finish "$cases keyboard cases played as the table says; without a seed the chance moves differ"
