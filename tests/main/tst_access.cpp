@@ -621,6 +621,8 @@ private:
                 if (!modal || modal == before || !modal->isVisible())
                     return;
                 modalOpened.stop();
+                if (!QTest::qWaitForWindowActive(modal))
+                    fail(line, QStringLiteral("%1 opened but never took the keyboard").arg(modal->objectName()));
                 heard_ += r_.news();
                 run(modal);
             });
