@@ -70,7 +70,10 @@ check() {
     window | focus | cells | news) want=$3 ;;
     *) fail "line $line: unknown kind $kind"; return ;;
     esac
-    local end=$((SECONDS + 20))
+    # Once an awaited piece of news has failed to come, the news may not
+    # come at all: the later ones are waited for briefly.
+    local end=$((SECONDS + ${news_wait:-20}))
+    [[ $kind == news ]] || end=$((SECONDS + 20))
     while :; do
         got=$(observe "$kind" "$arg")
         [ "$got" != "$want" ] || return 0
@@ -80,6 +83,7 @@ check() {
         probe_now
     done
     fail "case '$case_name', line $line ($kind${arg:+ $arg}): '$got', not '$want'"
+    [[ $kind != news ]] || news_wait=2
 }
 
 # step KIND KEYS: the keys pressed in turn, or one held down until the

@@ -8,8 +8,10 @@
 # places worked out by hand from the twips (the frame's place and the
 # control's, each times the dpi over 1440), which do not come from the
 # design's table; and the main window takes no resizing and has no
-# maximise box.
+# maximise box; its Game menu, open, shows the design's separator lines.
 # usage: layout_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
+# The awk programs for wait_for are in single quotes on purpose.
+# shellcheck disable=SC2016
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 start_session "$@"
@@ -89,10 +91,31 @@ check_style() {
     (((0x$style & 0x10000) == 0)) || fail "TttMain has a maximise box (style $style)"
 }
 
+# The Game menu's separator lines: in a picture of the open menu, the
+# column a few pixels in from its right edge, past the captions and inside
+# the border, crosses one line of the shadow's grey per separator.
+check_separators() {
+    local want got X Y WIDTH HEIGHT game
+    want=$(awk -F'\t' '$1 == "menu" && $2 == "Gioco" && $4 == "" { n++ } END { print n + 0 }' "$scratch/layout.tsv")
+    access_key game Gioco
+    focus_window TttMain
+    xdotool key --clearmodifiers "alt+$game"
+    wait_for 20 "the Game menu open" '$1 == "menu" { ok = 1 } END { exit !ok }' || return 0
+    find_popup || { fail "no window of the open Game menu"; return 0; }
+    settle_capture "$scratch/menu.png" 10 0.3 shoot_area "${WIDTH}x$HEIGHT+$X+$Y"
+    got=$(convert "$scratch/menu.png" -crop "1x$((HEIGHT - 8))+$((WIDTH - 6))+4" +repage -depth 8 txt:- |
+        awk '/#808080/ { if (!inside) n++; inside = 1; next } { inside = 0 } END { print n + 0 }')
+    [ "$got" = "$want" ] || fail "the Game menu shows $got separator lines, not $want"
+    echo "the Game menu: $got separator lines"
+    xdotool key Escape Escape
+    wait_for 20 "the Game menu closed" '$1 == "menu" { open = 1 } END { exit open }' || true
+}
+
 start_program
 check_layout TttMain
 check_framed
 check_style
+check_separators
 check_dialog TttAiuto Aiuto
 check_dialog JTInfo Info
 stop_program
