@@ -1,6 +1,7 @@
 // The game without a mouse and without sight: whole matches from the
 // keyboard, what screen readers read of the window, and the news they
 // speak at Start, at the computer's moves and at the result.
+#include "key_cases.h"
 #include "ui/main/announcer.h"
 #include "window_fixture.h"
 
@@ -8,10 +9,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <utility>
@@ -149,6 +152,8 @@ private slots:
     void heldEnterPressesOnce();
     void optionKeysSelectFirst();
     void keypadWithoutNumLockAndScoreKey();
+    void keyCases_data();
+    void keyCases();
 };
 
 // clang-format off
@@ -542,6 +547,240 @@ void TestAccess::keypadWithoutNumLockAndScoreKey()
         QTest::keyClick(w.main.windowHandle(), digit);
     r.news();
     QCOMPARE(press(Qt::Key_0), QStringLiteral("I win, the computer! Human 0. Computer 1. Parity 0"));
+}
+
+namespace {
+
+// One case of the shared table played on the window: steps and checks in
+// turn. A step that opens a modal window returns only when it closes, so
+// the steps after it run from a timer inside the modal window's loop,
+// until one closes it.
+class KeyCaseRun {
+public:
+    KeyCaseRun(Window &w, Recorder &r, const testsupport::KeyCase &c)
+        : w_(w)
+        , r_(r)
+        , case_(c)
+    {}
+
+    QStringList failures;
+
+    void run(QWidget *modal = nullptr)
+    {
+        while (next_ < case_.lines.size()) {
+            const testsupport::KeyLine &line = case_.lines[next_++];
+            if (line.kind == "keys" || line.kind == "hold") {
+                step(line);
+                if (modal && !modal->isVisible())
+                    return;
+            } else {
+                check(line);
+            }
+        }
+    }
+
+private:
+    void fail(const testsupport::KeyLine &line, const QString &what)
+    {
+        failures << QStringLiteral("line %1 (%2): %3").arg(line.number).arg(QString::fromStdString(line.kind), what);
+    }
+
+    static QWindow *target()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup->windowHandle();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal->windowHandle();
+        return QApplication::activeWindow() ? QApplication::activeWindow()->windowHandle() : nullptr;
+    }
+
+    static bool parseKey(const QString &name, Qt::Key &key, Qt::KeyboardModifiers &modifiers, QString &text)
+    {
+        QStringList parts = name.split(QLatin1Char('+'));
+        const QString base = parts.takeLast();
+        modifiers = {};
+        for (const QString &m : parts) {
+            if (m == QLatin1String("alt"))
+                modifiers |= Qt::AltModifier;
+            else if (m == QLatin1String("shift"))
+                modifiers |= Qt::ShiftModifier;
+            else if (m == QLatin1String("ctrl"))
+                modifiers |= Qt::ControlModifier;
+            else
+                return false;
+        }
+        static const std::pair<const char *, Qt::Key> named[] = {
+            {"Tab", Qt::Key_Tab},     {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right}, {"space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+        text.clear();
+        for (const auto &[n, k] : named)
+            if (base == QLatin1String(n)) {
+                key = k;
+                if (k == Qt::Key_Space)
+                    text = QStringLiteral(" ");
+                else if (k == Qt::Key_Return)
+                    text = QStringLiteral("\r");
+                else if (k == Qt::Key_Escape)
+                    text = QStringLiteral("\x1b");
+                else if (k == Qt::Key_Tab)
+                    text = QStringLiteral("\t");
+                return true;
+            }
+        QString single = base;
+        if (base.startsWith(QLatin1String("KP_"))) {
+            modifiers |= Qt::KeypadModifier;
+            single = base.mid(3);
+        }
+        if (single.size() != 1 || !single[0].isLetterOrNumber())
+            return false;
+        key = static_cast<Qt::Key>(single[0].toUpper().unicode());
+        text = modifiers & (Qt::AltModifier | Qt::ControlModifier) ? QString() : single;
+        return true;
+    }
+
+    void step(const testsupport::KeyLine &line)
+    {
+        r_.news();
+        heard_.clear();
+        const QStringList keys = QString::fromStdString(line.fields.empty() ? std::string() : line.fields[0])
+                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : keys) {
+            Qt::Key key{};
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            if (!parseKey(name, key, modifiers, text)) {
+                fail(line, QStringLiteral("no key named %1").arg(name));
+                return;
+            }
+            QWindow *window = target();
+            if (!window) {
+                fail(line, QStringLiteral("no window has the keyboard for %1").arg(name));
+                return;
+            }
+            // A modal window that the key opens takes over the steps after
+            // it until it closes.
+            QPointer<QWidget> before = QApplication::activeModalWidget();
+            QTimer modalOpened;
+            QObject::connect(&modalOpened, &QTimer::timeout, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal || modal == before || !modal->isVisible())
+                    return;
+                modalOpened.stop();
+                if (!QTest::qWaitForWindowActive(modal))
+                    fail(line, QStringLiteral("%1 opened but never took the keyboard").arg(modal->objectName()));
+                heard_ += r_.news();
+                run(modal);
+            });
+            modalOpened.start(10);
+            if (line.kind == "hold") {
+                // Pressed, repeated by the keyboard three times, let go.
+                for (int i = 0; i < 4; ++i)
+                    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                        window, QEvent::KeyPress, key, modifiers, text, i > 0);
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                    window, QEvent::KeyRelease, key, modifiers, text);
+            } else {
+                QTest::keyClick(window, key, modifiers);
+            }
+            // A button's access key shows it pressed for a moment before
+            // it clicks.
+            const auto buttonDown = [] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    for (const QAbstractButton *button : top->findChildren<QAbstractButton *>())
+                        if (button->isDown())
+                            return true;
+                return false;
+            };
+            if (!QTest::qWaitFor([&] { return !buttonDown(); }, 5000))
+                fail(line, QStringLiteral("a button still held down 5 s after %1").arg(name));
+            // A window that closed hands the keyboard back to the one
+            // below, as a window system does; the offscreen one does not.
+            if (!QApplication::activeWindow()) {
+                QWidget *below = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &w_.main;
+                below->activateWindow();
+                if (!QTest::qWaitForWindowActive(below))
+                    fail(line, QStringLiteral("no window active after %1").arg(name));
+            }
+            modalOpened.stop();
+            heard_ += r_.news();
+        }
+    }
+
+    QString controlState(const QString &name, bool checked) const
+    {
+        QWidget *top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &w_.main;
+        auto *widget = top->findChild<QWidget *>(name);
+        if (!widget)
+            return QStringLiteral("<no control>");
+        if (!checked)
+            return widget->isEnabled() ? QStringLiteral("1") : QStringLiteral("0");
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        return button && button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+
+    void check(const testsupport::KeyLine &line)
+    {
+        const auto field = [&](std::size_t i) {
+            return i < line.fields.size() ? QString::fromStdString(line.fields[i]) : QString();
+        };
+        QString got;
+        QString want = field(0);
+        if (line.kind == "window") {
+            if (QApplication::activePopupWidget())
+                got = QStringLiteral("menu");
+            else if (QWidget *modal = QApplication::activeModalWidget())
+                got = modal->objectName();
+            else
+                got = QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString();
+        } else if (line.kind == "focus") {
+            got = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("<none>");
+        } else if (line.kind == "cells") {
+            got = w_.pictureText();
+        } else if (line.kind == "checked" || line.kind == "enabled") {
+            got = controlState(want, line.kind == "checked");
+            want = field(1);
+        } else if (line.kind == "news") {
+            got = heard_.join(QLatin1Char('|'));
+        } else if (line.kind == "silent") {
+            got = heard_.join(QLatin1Char('|'));
+            want.clear();
+        } else {
+            fail(line, QStringLiteral("unknown kind"));
+            return;
+        }
+        if (got != want)
+            fail(line, QStringLiteral("%1: '%2', not '%3'").arg(field(0), got, want));
+    }
+
+    Window &w_;
+    Recorder &r_;
+    const testsupport::KeyCase &case_;
+    std::size_t next_ = 0;
+    QStringList heard_;
+};
+
+}  // namespace
+
+void TestAccess::keyCases_data()
+{
+    QTest::addColumn<int>("index");
+    const auto cases = testsupport::readKeyCases(TTT_KEY_CASES, "qt");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name.c_str()) << static_cast<int>(i);
+}
+
+void TestAccess::keyCases()
+{
+    QFETCH(int, index);
+    const testsupport::KeyCase c = testsupport::readKeyCases(TTT_KEY_CASES, "qt")[static_cast<std::size_t>(index)];
+    Window w(c.seed);
+    QVERIFY(w.showActive());
+    Recorder r;
+    KeyCaseRun run(w, r, c);
+    run.run();
+    // No modal window left open by the case.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY2(run.failures.isEmpty(), qPrintable(run.failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestAccess)

@@ -9,6 +9,10 @@
 # window's icon and the help window's list, where Escape, Enter and
 # letters close nothing; in the about window they close it once Tab has
 # taken the focus to OK.
+# Over the about window's own surface the pointer is another than over its
+# OK button, and over the OK button the same as over the main window: the
+# no-drop pointer against the arrow (read from the X server by
+# cursor_image.py).
 # usage: dialogs_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -91,5 +95,38 @@ for window in JTInfo TttAiuto; do
     wait_for 20 "$window closed from its OK button" "$(window_gone "$window")" || continue
     echo "$window: the focus starts on $first, where keys close nothing; on $ok they close it"
 done
+# pointer_at WINDOW X Y WANT OTHER: moves the mouse to X Y of WINDOW's
+# client area and prints the pointer the X server shows there, once it is
+# WANT ("same") or is not ("other") as OTHER; after 20 s as it is.
+pointer_at() {
+    local end=$((SECONDS + 20)) got
+    client_corner "$1" || return 1
+    xdotool mousemove --sync $((client[0] + $2)) $((client[1] + $3))
+    while :; do
+        got=$("$(dirname "$0")/cursor_image.py")
+        case $4 in same) [ "$got" != "$5" ] || break ;; other) [ "$got" = "$5" ] || break ;; esac
+        [ "$SECONDS" -lt "$end" ] || break
+        sleep 0.2
+    done
+    echo "$got"
+}
+require python3 python3
+menu_by_keys Info
+wait_for 20 "the about window" "$(window_shown JTInfo)" || exit 1
+declare -a at
+centre at JTInfo btn_OK
+arrow=$(pointer_at JTInfo "${at[0]}" "${at[1]}" other '')
+# The window's bottom right corner, clear of its controls.
+surface=$(pointer_at JTInfo $(($(window_field JTInfo 3) - 8)) $(($(window_field JTInfo 4) - 8)) other "$arrow")
+[ "$surface" != "$arrow" ] || fail "over the about window's surface the pointer is the one over its OK button ($arrow)"
+echo "pointers: over the about window's surface $surface, over its OK button $arrow"
+xdotool key Tab
+focus_is JTInfo btn_OK || exit 1
+xdotool key Escape
+wait_for 20 "the about window closed by Escape on its OK button" "$(window_gone JTInfo)" || exit 1
+focus_window TttMain
+# The main window's ground, left of the message line.
+main=$(pointer_at TttMain 4 4 same "$arrow")
+[ "$main" = "$arrow" ] || fail "the pointer over the about window's OK button, $arrow, is not the arrow of the main window, $main"
 stop_program
-finish "help and about open modally by mouse and by keys and close by OK, by the close box and by keys"
+finish "help and about open modally by mouse and by keys and close by OK, by the close box and by keys; the about window's pointers"

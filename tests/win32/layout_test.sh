@@ -4,8 +4,14 @@
 # design's table at that dpi (export_layout --dpi N) puts it, to the pixel,
 # with the id of its row in the table, no control is missing, none is
 # extra (but for windows of no size), and each window's client area has the
-# design's size.
+# design's size. The controls inside a frame are also checked against their
+# places worked out by hand from the twips (the frame's place and the
+# control's, each times the dpi over 1440), which do not come from the
+# design's table; and the main window takes no resizing and has no
+# maximise box; its Game menu, open, shows the design's separator lines.
 # usage: layout_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
+# The awk programs for wait_for are in single quotes on purpose.
+# shellcheck disable=SC2016
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 start_session "$@"
@@ -57,8 +63,59 @@ first_button() {
     awk -F'\t' -v w="$1" '$1 == "control" && $2 == w && $12 == "&OK" { print $3; exit }' "$scratch/probe.txt"
 }
 
+# The places of the controls in frames, from the twips by hand: the
+# frames at 180,660 and 180,2160, the option buttons 120 twips in, the
+# board picture at 1560,1380 in its frame.
+dpi=$4
+case $dpi in
+96) framed='Primo(2) 20 72|Primo(1) 20 96|Brain(1) 20 168|Brain(2) 20 192|Brain(3) 20 216|Brain(4) 20 240|Picture2 116 236' ;;
+144) framed='Primo(2) 30 108|Primo(1) 30 144|Brain(1) 30 252|Brain(2) 30 288|Brain(3) 30 324|Brain(4) 30 360|Picture2 174 354' ;;
+*) echo "no places worked out by hand at $dpi dpi" >&2; exit 2 ;;
+esac
+check_framed() {
+    local row name place got
+    IFS='|' read -r -a row <<<"$framed"
+    for place in "${row[@]}"; do
+        name=${place%% *}
+        got="$(field TttMain "$name" 5) $(field TttMain "$name" 6)"
+        [ "$got" = "${place#* }" ] || fail "TttMain: $name at $got, not ${place#* } (the twips times $dpi over 1440)"
+    done
+}
+# The main window's frame: no sizing border (WS_THICKFRAME) and no
+# maximise box (WS_MAXIMIZEBOX).
+check_style() {
+    local style
+    style=$(awk -F'\t' '$1 == "style" && $2 == "TttMain" { print $3 }' "$scratch/probe.txt")
+    [ -n "$style" ] || { fail "the probe read no style of TttMain"; return; }
+    (((0x$style & 0x40000) == 0)) || fail "TttMain can be resized (style $style)"
+    (((0x$style & 0x10000) == 0)) || fail "TttMain has a maximise box (style $style)"
+}
+
+# The Game menu's separator lines: in a picture of the open menu, the
+# column a few pixels in from its right edge, past the captions and inside
+# the border, crosses one line of the shadow's grey per separator.
+check_separators() {
+    local want got X Y WIDTH HEIGHT game
+    want=$(awk -F'\t' '$1 == "menu" && $2 == "Gioco" && $4 == "" { n++ } END { print n + 0 }' "$scratch/layout.tsv")
+    access_key game Gioco
+    focus_window TttMain
+    xdotool key --clearmodifiers "alt+$game"
+    wait_for 20 "the Game menu open" '$1 == "menu" { ok = 1 } END { exit !ok }' || return 0
+    find_popup || { fail "no window of the open Game menu"; return 0; }
+    settle_capture "$scratch/menu.png" 10 0.3 shoot_area "${WIDTH}x$HEIGHT+$X+$Y"
+    got=$(convert "$scratch/menu.png" -crop "1x$((HEIGHT - 8))+$((WIDTH - 6))+4" +repage -depth 8 txt:- |
+        awk '/#808080/ { if (!inside) n++; inside = 1; next } { inside = 0 } END { print n + 0 }')
+    [ "$got" = "$want" ] || fail "the Game menu shows $got separator lines, not $want"
+    echo "the Game menu: $got separator lines"
+    xdotool key Escape Escape
+    wait_for 20 "the Game menu closed" '$1 == "menu" { open = 1 } END { exit open }' || true
+}
+
 start_program
 check_layout TttMain
+check_framed
+check_style
+check_separators
 check_dialog TttAiuto Aiuto
 check_dialog JTInfo Info
 stop_program

@@ -130,10 +130,25 @@ click() {
 # the three items, with a separator line between each two, lie at a
 # sixth, a half and five sixths of it.
 menu_by_mouse() {
-    local w popup='' geometry
+    local X Y WIDTH HEIGHT y
     probe_now
     client_corner TttMain || return 1
     xdotool mousemove --sync $((client[0] + 15)) $((client[1] - 8)) click 1
+    find_popup || { fail "no Game menu opened by a click on the menu bar"; return 1; }
+    case $1 in
+    Aiuto) y=$((Y + HEIGHT / 6)) ;;
+    Info) y=$((Y + HEIGHT / 2)) ;;
+    Fine) y=$((Y + HEIGHT * 5 / 6)) ;;
+    *) echo "menu_by_mouse: unknown item $1" >&2; exit 2 ;;
+    esac
+    xdotool mousemove --sync $((X + WIDTH / 2)) "$y" click 1
+}
+
+# find_popup: waits for the X window of an open popup menu (one with no
+# name that is not the screen's size) and sets X, Y, WIDTH and HEIGHT to
+# its place and size; fails when none opens.
+find_popup() {
+    local w popup='' geometry
     for _ in $(seq 50); do
         for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
             [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
@@ -143,16 +158,8 @@ menu_by_mouse() {
         [ -z "$popup" ] || break
         sleep 0.1
     done
-    [ -n "$popup" ] || { fail "no Game menu opened by a click on the menu bar"; return 1; }
-    local X Y WIDTH HEIGHT y
+    [ -n "$popup" ] || return 1
     eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$' <<<"$geometry")"
-    case $1 in
-    Aiuto) y=$((Y + HEIGHT / 6)) ;;
-    Info) y=$((Y + HEIGHT / 2)) ;;
-    Fine) y=$((Y + HEIGHT * 5 / 6)) ;;
-    *) echo "menu_by_mouse: unknown item $1" >&2; exit 2 ;;
-    esac
-    xdotool mousemove --sync $((X + WIDTH / 2)) "$y" click 1
 }
 
 # menu_by_keys ITEM: Alt and the Game menu's access key, then the item's.

@@ -9,8 +9,8 @@
 # ring on the focused cell only; the board picture, the counters' black,
 # the message's colour), the help list's white, the about window's grey
 # with the check mark, and with the icon held down the lettering and the
-# cyan signature, gone again when it is released. TTT_WINE_SHOTS=DIR keeps
-# the pictures that differ there.
+# cyan signature, by the left button and by the right, gone again when it
+# is released. TTT_WINE_SHOTS=DIR keeps the pictures that differ there.
 # usage: shot_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI CHECK_WINE_SHOT MATCH_PLAN [SEED]
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -120,23 +120,29 @@ wait_for 20 "the help window closed" "$(window_gone TttAiuto)" || exit 1
 menu_by_mouse Info
 wait_for 20 "the about window" "$(window_shown JTInfo)" || exit 1
 check JTInfo released
-client_corner JTInfo
-declare -a icon
-centre icon JTInfo JTIcona
-xdotool mousemove --sync $((client[0] + icon[0])) $((client[1] + icon[1])) mousedown 1
-sleep 0.5
-shots=$((shots + 1))
-# The pointer stays on the icon while the button is held.
-settle_capture "$scratch/pressed.png" 10 0.3 shoot_area \
-    "$(window_field JTInfo 3)x$(window_field JTInfo 4)+${client[0]}+${client[1]}"
-if "$checker" "$dpi" JTInfo "$scratch/pressed.png" pressed; then
-    echo "JTInfo (pressed): as designed"
-else
-    fail "JTInfo (pressed) differs from the design"
-    keep "$scratch/pressed.png"
-fi
-xdotool mouseup 1
-sleep 0.5
-check JTInfo released
+# press_icon BUTTON: the icon held down with the mouse button BUTTON (1
+# left, 3 right: any button shows the signature), then let go.
+press_icon() {
+    client_corner JTInfo
+    local -a icon
+    centre icon JTInfo JTIcona
+    xdotool mousemove --sync $((client[0] + icon[0])) $((client[1] + icon[1])) mousedown "$1"
+    sleep 0.5
+    shots=$((shots + 1))
+    # The pointer stays on the icon while the button is held.
+    settle_capture "$scratch/pressed-$1.png" 10 0.3 shoot_area \
+        "$(window_field JTInfo 3)x$(window_field JTInfo 4)+${client[0]}+${client[1]}"
+    if "$checker" "$dpi" JTInfo "$scratch/pressed-$1.png" pressed; then
+        echo "JTInfo (pressed by button $1): as designed"
+    else
+        fail "JTInfo (pressed by button $1) differs from the design"
+        keep "$scratch/pressed-$1.png"
+    fi
+    xdotool mouseup "$1"
+    sleep 0.5
+    check JTInfo released
+}
+press_icon 1
+press_icon 3
 stop_program
 finish "$shots pictures of the three windows as designed"

@@ -13,6 +13,7 @@
 //   focus WINDOW NAME  the control that holds the keyboard focus;
 //   rows WINDOW NAME COUNT, then row WINDOW NAME INDEX TEXT per row of
 //       a list box;
+//   style WINDOW STYLE  the window's style bits, in hexadecimal;
 //   menu  a popup menu is open (a shown window of the system's menu class).
 //   dialog HANDLE CLASS X Y W H ENABLED TEXT
 //       a shown top-level dialog box of any program (a message box, a
@@ -21,7 +22,11 @@
 //       on the screen, TEXT the dialog's title or the child's text, its
 //       line breaks as spaces.
 // Texts come last on their lines, so that an empty one leaves no gap.
-// usage: probe.exe   (exit status 1 when none of the windows is open)
+// With "news" it reads nothing but listens, until it is ended, for the
+// events by which a live region tells a screen reader that its text
+// changed, and prints for each, as it comes:
+//   news TEXT   the text the live region holds as the event is read.
+// usage: probe.exe [news]   (exit status 1 when none of the windows is open)
 #include "design/layout.h"
 
 #include <cstdio>
@@ -137,6 +142,7 @@ void printWindow(HWND window, const design::WindowDesign &design)
                     flag(IsWindowEnabled(child)), checkedState(child).c_str(), flag(IsWindowVisible(child)),
                     windowText(child).c_str());
     }
+    std::printf("style\t%s\t%lx\n", name.c_str(), static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)));
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus
@@ -178,9 +184,31 @@ BOOL CALLBACK visitDialog(HWND window, LPARAM)
     return TRUE;
 }
 
+void CALLBACK heard(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+{
+    std::printf("news\t%s\n", windowText(window).c_str());
+    std::fflush(stdout);
+}
+
+// Listens for live region changes in every process until it is ended.
+int listen()
+{
+    if (!SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard, 0, 0,
+                         WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS)) {
+        std::fprintf(stderr, "probe: cannot listen for live region changes\n");
+        return 1;
+    }
+    std::printf("listening\n");
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    return 0;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     // Rectangles in real pixels at any dpi: a process that is not aware of
     // the dpi would see them scaled to 96.
@@ -192,6 +220,8 @@ int main()
         SetProcessDPIAware();
     // Plain "\n" line ends.
     _setmode(_fileno(stdout), _O_BINARY);
+    if (argc > 1 && std::strcmp(argv[1], "news") == 0)
+        return listen();
     int found = 0;
     EnumWindows(visit, reinterpret_cast<LPARAM>(&found));
     HWND menu = FindWindowW(L"#32768", nullptr);
