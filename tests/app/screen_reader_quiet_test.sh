@@ -38,24 +38,29 @@ pid=$!
 at_exit "stop_process $pid"
 window=$(xdotool search --sync --onlyvisible --name "^${ttt_title[TttMain]}\$" | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key --delay 50 alt+s 5 1 2 3 Tab Tab 0 "alt+$game_key"
+# Keys 400 ms apart, each answered before the next comes: keys that come
+# quicker than the answers may reach the window in another order (an Alt
+# chord then opens no menu), which is the toolkit's and not the test's
+# business.
+xdotool key --delay 400 alt+s 5 1 2 3 Tab Tab 0 "alt+$game_key"
 # The menu, a window of its own, opens only once the keys before it have
 # come through.
 menu_open() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 for _ in $(seq 600); do menu_open && break; sleep 0.1; done
-menu_open || { echo "FAIL: the Game menu did not open within 60 s" >&2; exit 1; }
+menu_open || { echo "FAIL: the Game menu did not open within 60 s; the program said:" >&2; head -n 20 "$scratch/stderr" >&2; exit 1; }
 xdotool key "$end_key"
 status=0
 for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end from the Game menu's End within 60 s" >&2
+    echo "FAIL: the program did not end from the Game menu's End within 60 s; it said:" >&2
+    head -n 20 "$scratch/stderr" >&2
     exit 1
 fi
 wait "$pid" || status=$?
 keys=$(grep -c '^key' "$scratch/listener.log")
 echo "the screen reader's hook was given $keys key events"
 [ "$keys" -gt 0 ] || { echo "FAIL: no key reached the screen reader's hook: the test tried nothing" >&2; exit 1; }
-[ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status" >&2; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status; it said:" >&2; head -n 20 "$scratch/stderr" >&2; exit 1; }
 if [ -s "$scratch/stderr" ]; then
     echo "FAIL: the program printed $(wc -l <"$scratch/stderr") lines on standard error:" >&2
     sort "$scratch/stderr" | uniq -c | sort -rn | head -n 5 >&2
