@@ -44,16 +44,9 @@ observe() {
     window) echo "$top" ;;
     focus) awk -F'\t' -v w="$top" '$1 == "focus" && $2 == w { print $3 }' "$scratch/probe.txt" ;;
     cells)
-        local i text out=''
-        for i in 1 2 3 4 5 6 7 8 9; do
-            text=$(field TttMain "T($i)" 12)
-            case ${text#"$i "} in
-            empty) out+=. ;; X) out+=X ;; O) out+=O ;; 'winning X') out+=V ;; 'winning O') out+=F ;; 'beaten O') out+=I ;;
-            *) out+='?' ;;
-            esac
-            [ "$i" != 3 ] && [ "$i" != 6 ] || out+=/
-        done
-        echo "$out"
+        local board
+        board=$(board_letters)
+        echo "${board:0:3}/${board:3:3}/${board:6:3}"
         ;;
     checked) field "$top" "$2" 10 ;;
     enabled) field "$top" "$2" 9 ;;

@@ -101,6 +101,20 @@ focus_window() {
 field() {
     awk -F'\t' -v w="$1" -v c="$2" -v n="$3" '$1 == "control" && $2 == w && $3 == c { print $n }' "$scratch/probe.txt"
 }
+# board_letters: the nine cells as the last probe names them, one letter
+# each: . empty, X, O, V winning X, F winning O, I beaten O, and ? for a
+# name of none of those.
+board_letters() {
+    local i text out=''
+    for i in 1 2 3 4 5 6 7 8 9; do
+        text=$(field TttMain "T($i)" 12)
+        case ${text#"$i "} in
+        empty) out+=. ;; X) out+=X ;; O) out+=O ;; 'winning X') out+=V ;; 'winning O') out+=F ;; 'beaten O') out+=I ;;
+        *) out+='?' ;;
+        esac
+    done
+    echo "$out"
+}
 # window_field WINDOW N: field N of the window's line in the last probe
 # (3-4 client size, 5-6 outer corner, 7-8 client corner, 9 enabled).
 window_field() {

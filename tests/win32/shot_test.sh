@@ -33,15 +33,10 @@ message_colour() {
 }
 # The cells as the probe names them, one letter each for the checker.
 cells() {
-    local i text out=''
-    for i in 1 2 3 4 5 6 7 8 9; do
-        text=$(field TttMain "T($i)" 12)
-        case ${text#"$i "} in
-        empty) out+=. ;; X) out+=X ;; O) out+=O ;; 'winning X') out+=V ;; 'winning O') out+=F ;; 'beaten O') out+=I ;;
-        *) fail "T($i) is named '$text'"; out+='?' ;;
-        esac
-    done
-    echo "$out"
+    local board
+    board=$(board_letters)
+    [[ $board != *'?'* ]] || fail "a cell's name shows none of the pictures: $board"
+    echo "$board"
 }
 
 # keep FILE: a picture that differs, copied to the folder TTT_WINE_SHOTS
