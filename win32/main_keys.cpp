@@ -158,7 +158,7 @@ bool TttMain::pressAccessKey(wchar_t letter)
         for (std::size_t i = 0; i < enabled.size(); ++i)
             if (enabled[i] == focus)
                 next = (i + 1) % enabled.size();
-        SetFocus(enabled[next]);
+        focusOnly(enabled[next]);
         return true;
     }
     HWND target = enabled.front();
@@ -178,6 +178,13 @@ bool TttMain::focusable(HWND control) const
     // Of a group of option buttons only the selected one is a Tab stop.
     const design::Control *d = controls_.designOf(control);
     return !(d && d->kind == design::Kind::OptionButton && SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED);
+}
+
+void TttMain::focusOnly(HWND control)
+{
+    focusOnly_ = true;
+    SetFocus(control);
+    focusOnly_ = false;
 }
 
 void TttMain::moveFocus(bool backwards)

@@ -220,7 +220,7 @@ void TttMain::command(int id, int notification, HWND from)
         drawView(match_.btnInizioClick(first, level));
     } else if (from == btnOK) {
         DestroyWindow(window_);
-    } else {
+    } else if (!focusOnly_) {
         choose(from);
     }
 }

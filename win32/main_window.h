@@ -45,6 +45,10 @@ private:
     // Keys.
     bool pressAccessKey(wchar_t letter);
     void moveFocus(bool backwards);
+    // Gives `control` the focus and nothing else: an option button that
+    // takes the focus otherwise than by the mouse reports itself clicked, as
+    // the system's buttons do, which would select it.
+    void focusOnly(HWND control);
     bool moveAmongOptions(HWND from, UINT key);
     bool focusable(HWND control) const;
     game::Cell cellOf(HWND control) const;
@@ -66,6 +70,8 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;
+    // Set while focusOnly() moves the focus.
+    bool focusOnly_ = false;
 };
 
 }  // namespace win32
