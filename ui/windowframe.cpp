@@ -1,5 +1,6 @@
 #include "ui/windowframe.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -72,13 +73,34 @@ void askCompositorForNormalState(QWindow *window, Qt::WindowStates states)
 // while: Qt keeps its frames to that size, and a compositor that sees the
 // window resizable even for a moment may store a frame of another size as
 // its normal size, or offer maximising in its title bar from then on.
+//
+// A Wayland compositor puts a state it gave into effect only with the
+// window's next frame after the window acknowledged it. The window's size
+// does not change with its state, so Qt draws no new frame by itself: the
+// compositor would go on showing the window full screen or maximised (at
+// the screen's corner, without its title bar) until something in it is
+// next drawn. So the window is drawn again each time the window system
+// gives it back its normal state.
 class NormalStateKeeper : public QObject {
 public:
-    explicit NormalStateKeeper(QWindow *window)
+    NormalStateKeeper(QWindow *window, QWidget *widget)
         : QObject(window)
         , window_(window)
+        , widget_(widget)
     {
         QObject::connect(window, &QWindow::windowStateChanged, this, &NormalStateKeeper::stateChanged);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Spontaneous: from the window system, after Qt has acknowledged
+        // the state; the repaint reaches the compositor after that answer.
+        if (watched == window_ && event->type() == QEvent::WindowStateChange && event->spontaneous()
+            && !(window_->windowStates() & Unwanted))
+            widget_->update();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -95,6 +117,7 @@ private:
     }
 
     QWindow *window_;
+    QWidget *widget_;
 };
 
 void forbidMotifResizing(QWidget *window)
@@ -154,7 +177,7 @@ void forbidResizing(QWidget *window)
     QWindow *handle = window->windowHandle();
     if (handle && !handle->property(kept).toBool()) {
         handle->setProperty(kept, true);
-        new NormalStateKeeper(handle);
+        new NormalStateKeeper(handle, window);
     }
 }
 

@@ -57,3 +57,41 @@ start_mutter() {
     for _ in $(seq 100); do [ -S "$dir/run/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$dir/run/$WAYLAND_DISPLAY" ] || { echo "mutter did not start:" >&2; cat "$dir/mutter.log" >&2; exit 1; }
 }
+
+# start_sway: starts sway, headless, with a screen of 800 x 600 and no
+# input devices, and exports XDG_RUNTIME_DIR, WAYLAND_DISPLAY, HOME and
+# SWAYSOCK (its command socket, for swaymsg) as start_weston does. Sway
+# refuses to run as root: as root, it runs as the user nobody, in a
+# runtime folder of that user's; the program may still run as root.
+start_sway() {
+    require sway sway
+    local dir user=()
+    new_scratch dir
+    chmod 755 "$dir"
+    mkdir -m 700 "$dir/run" "$dir/home"
+    if [ "$(id -u)" -eq 0 ]; then
+        chown nobody "$dir/run"
+        user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    export XDG_RUNTIME_DIR=$dir/run HOME=$dir/home
+    # Sway names its Wayland socket itself.
+    unset WAYLAND_DISPLAY DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        DBUS_SESSION_BUS_ADDRESS QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+    printf 'output HEADLESS-1 resolution 800x600\nxwayland disable\n' >"$dir/config"
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        "${user[@]}" sway --config "$dir/config" >"$dir/sway.log" 2>&1 &
+    at_exit "stop_process $!"
+    local socket='' display=''
+    for _ in $(seq 100); do
+        socket=$(find "$dir/run" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
+        display=$(find "$dir/run" -maxdepth 1 -name 'wayland-*' ! -name '*.lock' -printf '%f\n' -quit)
+        [ -z "$socket" ] || [ -z "$display" ] || break
+        sleep 0.1
+    done
+    if [ -z "$socket" ] || [ -z "$display" ]; then
+        echo "sway did not start:" >&2
+        cat "$dir/sway.log" >&2
+        exit 1
+    fi
+    export SWAYSOCK=$socket WAYLAND_DISPLAY=$display
+}
