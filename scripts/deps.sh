@@ -5,7 +5,7 @@
 # client libraries through which the window frame speaks to the window
 # manager), x11 (Xvfb, a window manager and the tools that drive the real
 # window, the accessibility registry and its Python bindings, which stand
-# in for a screen reader), wayland (two compositors, weston and GNOME's mutter, Qt's
+# in for a screen reader), wayland (three compositors, weston, GNOME's mutter and sway, Qt's
 # Wayland platform plugin with its title bars, wayland-info), package (the
 # .deb and installed-file checks: validators, AppStream compose, lintian),
 # shot (the screenshot script), format (the C++ formatter), windows (the
@@ -20,7 +20,7 @@ source "$(dirname "$0")/lib/common.sh"
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev fonts-liberation2"
     [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox at-spi2-core python3-gi gir1.2-atspi-2.0"
-    [wayland]="weston mutter qt6-wayland wayland-utils"
+    [wayland]="weston mutter sway qt6-wayland wayland-utils"
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"
     [format]="clang-format"
@@ -45,5 +45,8 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another install (a desktop's automatic updates, a second build) holds
+# the package system's lock for a while: wait for it rather than fail.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
+"${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
