@@ -6,22 +6,32 @@
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# start_xserver [--no-bus]: starts all of it and exports DISPLAY,
-# DBUS_SESSION_BUS_ADDRESS, HOME and XDG_RUNTIME_DIR for it; sets the Qt
-# platform to X11 with no platform theme, desktop or scaling from the
-# caller. With --no-bus there is no session bus at all: the caller's is
-# taken away and none is started.
+# start_xserver [--no-bus] [--screen WxHxD]: starts all of it and exports
+# DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and XDG_RUNTIME_DIR for it; sets
+# the Qt platform to X11 with no platform theme, desktop or scaling from
+# the caller. With --no-bus there is no session bus at all: the caller's is
+# taken away and none is started. --screen gives the screen another size
+# (and depth) than xvfb-flags's.
 start_xserver() {
-    local bus=yes dir flags
-    case ${1:-} in
-    '') ;;
-    --no-bus) bus=no ;;
-    *) echo "start_xserver: unknown option $1" >&2; exit 2 ;;
-    esac
+    local bus=yes dir flags screen=''
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --no-bus) bus=no ;;
+        --screen) screen=${2:?start_xserver: --screen needs a size}; shift ;;
+        *) echo "start_xserver: unknown option $1" >&2; exit 2 ;;
+        esac
+        shift
+    done
     require Xvfb xvfb
     [ "$bus" = no ] || require dbus-daemon dbus
     new_scratch dir
     read -r -a flags <"$ttt_lib/xvfb-flags"
+    if [ -n "$screen" ]; then
+        local i
+        for i in "${!flags[@]}"; do
+            [ "${flags[i]}" != -screen ] || flags[i + 2]=$screen
+        done
+    fi
     Xvfb -displayfd 3 "${flags[@]}" 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     at_exit "stop_process $!"
     for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done

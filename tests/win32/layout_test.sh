@@ -9,6 +9,10 @@
 # control's, each times the dpi over 1440), which do not come from the
 # design's table; and the main window takes no resizing and has no
 # maximise box; its Game menu, open, shows the design's separator lines.
+# At 96 dpi the main window is then told that its screen's dpi became 144
+# and then 96 again (as Windows tells a window moved to a screen of 150 %
+# and back), and must take the design's places at each, and at 96 again
+# its inside size, the whole inside area below its menu bar.
 # usage: layout_test.sh PROGRAM.exe PROBE.exe EXPORT_LAYOUT DPI
 # The awk programs for wait_for are in single quotes on purpose.
 # shellcheck disable=SC2016
@@ -16,12 +20,14 @@
 source "$(dirname "$0")/session.sh"
 start_session "$@"
 
-# check_layout WINDOW: the last probe's reading of WINDOW against the table.
+# check_layout WINDOW [controls]: the last probe's reading of WINDOW against
+# the table; with "controls", of its controls only.
 check_layout() {
     local window=$1 key name want got seen
     read -r -a want <<<"${ttt_layout[$window/$window]}"
     got="$(window_field "$window" 3) $(window_field "$window" 4)"
-    [ "$got" = "${want[2]} ${want[3]}" ] || fail "$window: client area $got, not ${want[2]} ${want[3]}"
+    [ "${2:-}" = controls ] || [ "$got" = "${want[2]} ${want[3]}" ] ||
+        fail "$window: client area $got, not ${want[2]} ${want[3]}"
     seen=$(awk -F'\t' -v w="$window" '$1 == "control" && $2 == w { print $3 }' "$scratch/probe.txt")
     for key in "${!ttt_layout[@]}"; do
         if [ "${key%%/*}" != "$window" ] || [ "$key" = "$window/$window" ]; then continue; fi
@@ -66,15 +72,16 @@ first_button() {
 # The places of the controls in frames, from the twips by hand: the
 # frames at 180,660 and 180,2160, the option buttons 120 twips in, the
 # board picture at 1560,1380 in its frame.
-dpi=$4
-case $dpi in
-96) framed='Primo(2) 20 72|Primo(1) 20 96|Brain(1) 20 168|Brain(2) 20 192|Brain(3) 20 216|Brain(4) 20 240|Picture2 116 236' ;;
-144) framed='Primo(2) 30 108|Primo(1) 30 144|Brain(1) 30 252|Brain(2) 30 288|Brain(3) 30 324|Brain(4) 30 360|Picture2 174 354' ;;
-*) echo "no places worked out by hand at $dpi dpi" >&2; exit 2 ;;
-esac
+export_layout=$3
+declare -A framed=(
+    [96]='Primo(2) 20 72|Primo(1) 20 96|Brain(1) 20 168|Brain(2) 20 192|Brain(3) 20 216|Brain(4) 20 240|Picture2 116 236'
+    [144]='Primo(2) 30 108|Primo(1) 30 144|Brain(1) 30 252|Brain(2) 30 288|Brain(3) 30 324|Brain(4) 30 360|Picture2 174 354'
+)
+[ -n "${framed[$4]:-}" ] || { echo "no places worked out by hand at $4 dpi" >&2; exit 2; }
+# check_framed DPI
 check_framed() {
-    local row name place got
-    IFS='|' read -r -a row <<<"$framed"
+    local row name place got dpi=$1
+    IFS='|' read -r -a row <<<"${framed[$dpi]}"
     for place in "${row[@]}"; do
         name=${place%% *}
         got="$(field TttMain "$name" 5) $(field TttMain "$name" 6)"
@@ -111,12 +118,35 @@ check_separators() {
     wait_for 20 "the Game menu closed" '$1 == "menu" { open = 1 } END { exit open }' || true
 }
 
+# change_dpi DPI [controls]: tells the main window that its screen now has
+# DPI dots per inch and checks it against the design's table at that dpi
+# (with "controls", its controls only).
+change_dpi() {
+    wine "$probe" dpi "$1" </dev/null >/dev/null 2>&1 || { fail "the probe could not change the dpi"; return 0; }
+    "$export_layout" --dpi "$1" "$scratch/layout-$1.tsv"
+    load_layout "$scratch/layout-$1.tsv"
+    probe_now
+    echo "after a change to $1 dpi:"
+    check_layout TttMain "${2:-}"
+    check_framed "$1"
+}
+# A change to 144 dpi and back. Wine draws the frame at the screen's real
+# dpi whatever the window was told, while the window sizes its frame for
+# the dpi it was told: at 144 the inside area comes out larger by the
+# frame's growth, and only the controls are checked; back at 96, frame
+# and inside area must both be the design's again.
+check_dpi_change() {
+    change_dpi 144 controls
+    change_dpi 96
+}
+
 start_program
 check_layout TttMain
-check_framed
+check_framed "$4"
 check_style
 check_separators
 check_dialog TttAiuto Aiuto
 check_dialog JTInfo Info
+[ "$4" != 96 ] || check_dpi_change
 stop_program
 finish "the three windows' controls are where the design puts them at ${4} dpi"

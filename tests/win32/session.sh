@@ -42,7 +42,12 @@ start_session() {
     new_scratch scratch
     "$export_layout" --dpi "$dpi" "$scratch/layout.tsv"
     load_layout "$scratch/layout.tsv"
-    start_xserver --no-bus
+    # A screen of 1024 x 768 holds the main window up to 150 %; at 175 %
+    # and more it would run off the bottom, so the screen is a laptop's
+    # 1920 x 1080, as Windows offers 175 % on such a screen.
+    local screen=()
+    [ "$dpi" -lt 168 ] || screen=(--screen 1920x1080x24)
+    start_xserver --no-bus "${screen[@]}"
     start_wine --dpi "$dpi"
 }
 
@@ -162,12 +167,13 @@ menu_by_mouse() {
 # name that is not the screen's size) and sets X, Y, WIDTH and HEIGHT to
 # its place and size; fails when none opens.
 find_popup() {
-    local w popup='' geometry
+    local w popup='' geometry screen_width
+    read -r screen_width _ < <(xdotool getdisplaygeometry)
     for _ in $(seq 50); do
         for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
             [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
             geometry=$(xdotool getwindowgeometry --shell "$w")
-            grep -q '^WIDTH=1024$' <<<"$geometry" || { popup=$w; break; }
+            grep -q "^WIDTH=$screen_width\$" <<<"$geometry" || { popup=$w; break; }
         done
         [ -z "$popup" ] || break
         sleep 0.1

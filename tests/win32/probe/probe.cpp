@@ -26,10 +26,16 @@
 // events by which a live region tells a screen reader that its text
 // changed, and prints for each, as it comes:
 //   news TEXT   the text the live region holds as the event is read.
-// usage: probe.exe [news]   (exit status 1 when none of the windows is open)
+// With "dpi N" it does not read but tells the main window what Windows
+// tells a window moved to a screen of N dots per inch (WM_DPICHANGED, with
+// the rectangle Windows suggests: its corner kept, its size scaled), which
+// Wine cannot do, as it cannot change a screen's dpi while programs run.
+// usage: probe.exe [news | dpi N]   (exit status 1 when none of the windows
+// is open)
 #include "design/layout.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
@@ -206,6 +212,37 @@ int listen()
     return 0;
 }
 
+// Sends the main window WM_DPICHANGED for `dpi`. The suggested rectangle
+// travels as a pointer, which no process but the window's own may follow:
+// it is written into that process's memory.
+int changeDpi(UINT dpi)
+{
+    HWND window = FindWindowW(L"TttMain", nullptr);
+    DWORD process = 0;
+    if (!window || !GetWindowThreadProcessId(window, &process)) {
+        std::fprintf(stderr, "probe: no window TttMain\n");
+        return 1;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const UINT from = GetDpiForWindow(window);
+    rect.right = rect.left + MulDiv(rect.right - rect.left, static_cast<int>(dpi), static_cast<int>(from));
+    rect.bottom = rect.top + MulDiv(rect.bottom - rect.top, static_cast<int>(dpi), static_cast<int>(from));
+    HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    void *remote =
+        target ? VirtualAllocEx(target, nullptr, sizeof rect, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : nullptr;
+    if (!remote || !WriteProcessMemory(target, remote, &rect, sizeof rect, nullptr)) {
+        std::fprintf(stderr, "probe: cannot write into the program's memory\n");
+        if (target)
+            CloseHandle(target);
+        return 1;
+    }
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(target, remote, 0, MEM_RELEASE);
+    CloseHandle(target);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -222,6 +259,8 @@ int main(int argc, char **argv)
     _setmode(_fileno(stdout), _O_BINARY);
     if (argc > 1 && std::strcmp(argv[1], "news") == 0)
         return listen();
+    if (argc > 2 && std::strcmp(argv[1], "dpi") == 0)
+        return changeDpi(static_cast<UINT>(std::atoi(argv[2])));
     int found = 0;
     EnumWindows(visit, reinterpret_cast<LPARAM>(&found));
     HWND menu = FindWindowW(L"#32768", nullptr);
