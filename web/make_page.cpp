@@ -309,7 +309,9 @@ std::string css()
          {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel, design::Picture::Inf})
         out << ".cell[data-picture=\"" << web::pictureFile(p) << "\"]{background-image:url(" << web::pictureFile(p)
             << ")}\n";
-    out << ".frame::before{content:\"\";position:absolute;left:0;right:0;bottom:0;top:6px;border:1px solid #808080;"
+    // A frame's ground is the window's, and covers what lies beneath it.
+    out << ".frame{background:" << colourCss(w.ground) << "}\n"
+        << ".frame::before{content:\"\";position:absolute;left:0;right:0;bottom:0;top:6px;border:1px solid #808080;"
            "box-shadow:1px 1px #fff,inset 1px 1px #fff}\n"
         << ".frame>.caption{position:absolute;left:8px;top:0;padding:0 2px;line-height:13px;background:"
         << colourCss(w.ground) << "}\n"
