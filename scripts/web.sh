@@ -18,7 +18,12 @@ esac
 # it keeps its default cache of the built system libraries.
 export NODE_PATH=/usr/share/nodejs
 dir=$(realpath -m "${TTT_WEB_BUILD_DIR:-$ttt_root/build-web}")
-emcmake cmake -S "$ttt_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON >/dev/null
+# emcmake names the command it runs on standard error: shown only when
+# the configuring fails.
+if ! log=$(emcmake cmake -S "$ttt_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTTT_WARNINGS_AS_ERRORS=ON 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 cmake --build "$dir" --parallel "$(nproc)" >/dev/null
 
 page=$dir/page

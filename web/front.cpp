@@ -13,14 +13,12 @@
 //   news TEXT                what a screen reader hears (none: no line).
 // The script names the control that holds the focus before the input
 // (empty: none of the window's), so that the match can say where it goes.
-#include "web/page_facts.h"
-
 #include "design/main_window.h"
 #include "game/match.h"
 #include "game/random_source.h"
+#include "web/page_facts.h"
 
 #include <emscripten/emscripten.h>
-
 #include <memory>
 #include <optional>
 #include <string>

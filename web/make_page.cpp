@@ -5,12 +5,11 @@
 // (the classic look of the controls, the fonts, the cells' focus ring and
 // pointer, the pictures enlarged by whole pixels) and the pictures as PNG.
 // usage: make_page OUT_DIR
-#include "web/page_facts.h"
-#include "web/png.h"
-
 #include "design/main_window.h"
 #include "game/match.h"
 #include "game/random_source.h"
+#include "web/page_facts.h"
+#include "web/png.h"
 
 #include <cmath>
 #include <cstdio>
@@ -84,8 +83,9 @@ int fontPixels(double points)
 
 std::string fontCss(const design::Font &font)
 {
-    return std::string(font.bold ? "bold " : "") + (font.italic ? "italic " : "") + std::to_string(fontPixels(font.points))
-           + "px '" + font.face + "', 'Liberation Sans', Arial, Helvetica, sans-serif";
+    return std::string(font.bold ? "bold " : "") + (font.italic ? "italic " : "")
+           + std::to_string(fontPixels(font.points)) + "px '" + font.face
+           + "', 'Liberation Sans', Arial, Helvetica, sans-serif";
 }
 
 std::string colourCss(const design::Colour &colour)
@@ -183,16 +183,16 @@ void Page::control(std::ostream &out, const design::Control &c) const
         if (arrayName(c.name) == "T") {
             const game::CellView &cell = view_.T[std::stoul(arrayIndex(c.name))];
             out << "<button type=\"button\" id=\"" << id << "\" class=\"cell\" style=\"" << style << "\" aria-label=\""
-                << escaped(cell.name) << "\"" << (cell.picture ? std::string(" data-picture=\"") + web::pictureFile(*cell.picture) + "\"" : "")
+                << escaped(cell.name) << "\""
+                << (cell.picture ? std::string(" data-picture=\"") + web::pictureFile(*cell.picture) + "\"" : "")
                 << (view_.boardEnabled ? "" : " disabled") << "></button>\n";
         } else if (named(c, dm::Picture2)) {
             out << "<div id=\"" << id << "\" class=\"picture\" role=\"img\" aria-label=\""
-                << design::spokenName(design::Picture::BoardIcon) << "\" style=\"" << style
-                << ";background-image:url(" << web::pictureFile(design::Picture::BoardIcon) << ")\"></div>\n";
+                << design::spokenName(design::Picture::BoardIcon) << "\" style=\"" << style << ";background-image:url("
+                << web::pictureFile(design::Picture::BoardIcon) << ")\"></div>\n";
         } else {
             // Covered by the level frame: never seen.
-            out << "<div id=\"" << id << "\" class=\"picture\" aria-hidden=\"true\" style=\"" << style
-                << "\"></div>\n";
+            out << "<div id=\"" << id << "\" class=\"picture\" aria-hidden=\"true\" style=\"" << style << "\"></div>\n";
         }
         break;
     case design::Kind::Label:
@@ -201,8 +201,8 @@ void Page::control(std::ostream &out, const design::Control &c) const
                 << ";color:" << web::cssColour(view_.messageColour) << "\">" << escaped(view_.Messaggio) << "</div>\n";
         } else if (isCounter(c)) {
             const game::Counter &counter = counterOf(view_, c);
-            out << "<div id=\"" << id << "\" class=\"label border\" role=\"img\" aria-label=\""
-                << escaped(counter.name) << "\" style=\"" << style << "\">" << counter.value << "</div>\n";
+            out << "<div id=\"" << id << "\" class=\"label border\" role=\"img\" aria-label=\"" << escaped(counter.name)
+                << "\" style=\"" << style << "\">" << counter.value << "</div>\n";
         } else {
             // The counters' captions: each counter's name carries its own.
             out << "<div id=\"" << id << "\" class=\"label\" aria-hidden=\"true\" style=\"" << style << "\">"
@@ -215,8 +215,8 @@ void Page::control(std::ostream &out, const design::Control &c) const
         const bool enabled = group == "Primo" ? view_.turnChoiceEnabled : view_.levelChoiceEnabled;
         out << "<label id=\"" << id << "\" class=\"option\" style=\"" << style << "\"><input type=\"radio\" name=\""
             << group << "\" value=\"" << arrayIndex(c.name) << "\" aria-label=\"" << escaped(plainCaption(c.caption))
-            << "\"" << (chosen ? " checked" : "") << (enabled ? "" : " disabled") << "><span>"
-            << captionHtml(c.caption) << "</span></label>\n";
+            << "\"" << (chosen ? " checked" : "") << (enabled ? "" : " disabled") << "><span>" << captionHtml(c.caption)
+            << "</span></label>\n";
         break;
     }
     case design::Kind::CommandButton:
@@ -253,8 +253,8 @@ std::string Page::html() const
         << "<link rel=\"icon\" href=\"" << web::pictureFile(design::Picture::BoardIcon) << "\">\n"
         << "<link rel=\"stylesheet\" href=\"style.css\">\n";
     // Every mark the cells can show, fetched before the first move needs it.
-    for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
-                              design::Picture::Inf})
+    for (design::Picture p :
+         {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel, design::Picture::Inf})
         out << "<link rel=\"preload\" href=\"" << web::pictureFile(p) << "\" as=\"image\">\n";
     out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
         << "<div class=\"frame-window\">\n<div class=\"title\">" << escaped(w.caption) << "</div>\n"
@@ -291,7 +291,8 @@ std::string css()
         << ".window *{box-sizing:border-box}\n"
         << ".label,.picture,.cell,.option,.command,.frame{position:absolute;margin:0;padding:0}\n"
         << ".label{white-space:nowrap;overflow:hidden;line-height:13px}\n"
-        << ".border{border:1px solid " << colourCss(design::WindowText) << "}\n"
+        << ".border{border:1px solid " << colourCss(design::WindowText)
+        << "}\n"
         // Pictures at their own size from the inside corner, enlarged by
         // whole pixels only.
         << ".picture,.cell{background-repeat:no-repeat;background-position:0 0;background-size:32px 32px;"

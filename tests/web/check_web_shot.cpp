@@ -112,8 +112,10 @@ void expectText(const Shot &shot, const design::Control &control, QRgb ground, Q
             if (blend && share >= 0.6)
                 ++ink;
             if (!blend && foreign++ < 3)
-                expect(false, std::string(control.name) + ": " + hex(c) + " is neither " + hex(ground) + ", "
-                                  + hex(text) + " nor a blend of them", x, y);
+                expect(false,
+                       std::string(control.name) + ": " + hex(c) + " is neither " + hex(ground) + ", " + hex(text)
+                           + " nor a blend of them",
+                       x, y);
         }
     expect(ink >= 8 * scale * scale,
            std::string(control.name) + ": " + std::to_string(ink) + " pixels of text in " + hex(text));

@@ -67,7 +67,10 @@ class Server:
                     server.strays.append(self.path)
                 if os.path.basename(path) in slow:
                     server.gate.wait(20)
-                super().do_GET()
+                try:
+                    super().do_GET()
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # the browser went away first
 
             def log_message(self, *args):
                 pass
