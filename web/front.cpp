@@ -123,6 +123,12 @@ EMSCRIPTEN_KEEPALIVE const char *ttt_digit(int digit, const char *focused)
     return answer(validCell(digit) ? match()->keyDigit(static_cast<game::Cell>(digit)) : nothing(), focused);
 }
 
+// The access key of a choice that the match has locked.
+EMSCRIPTEN_KEEPALIVE const char *ttt_locked(const char *focused)
+{
+    return answer(match()->keyLockedChoice(), focused);
+}
+
 // An arrow key on cell `cell`: 0 left, 1 right, 2 up, 3 down.
 EMSCRIPTEN_KEEPALIVE const char *ttt_arrow(int cell, int arrow, const char *focused)
 {

@@ -8,6 +8,8 @@
 #include "design/main_window.h"
 #include "game/match.h"
 #include "game/random_source.h"
+#include "web/dialogs_html.h"
+#include "web/html.h"
 #include "web/page_facts.h"
 #include "web/png.h"
 
@@ -23,100 +25,7 @@
 namespace {
 
 namespace dm = design::main;
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// A caption with its access key underlined, as the desktop shows it.
-std::string captionHtml(const char *caption)
-{
-    std::string out;
-    for (const char *c = caption; *c; ++c) {
-        if (*c == '&' && c[1]) {
-            ++c;
-            if (*c != '&') {
-                out += "<u>" + escaped(std::string_view(c, 1)) + "</u>";
-                continue;
-            }
-        }
-        out += escaped(std::string_view(c, 1));
-    }
-    return out;
-}
-
-// A caption as a screen reader names the control: without the '&'.
-std::string plainCaption(const char *caption)
-{
-    std::string out;
-    for (const char *c = caption; *c; ++c)
-        if (*c != '&' || c[1] == '&')
-            out += *c;
-    return out;
-}
-
-// Points at 96 dots per inch, to the nearest CSS pixel.
-int fontPixels(double points)
-{
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
-
-std::string fontCss(const design::Font &font)
-{
-    return std::string(font.bold ? "bold " : "") + (font.italic ? "italic " : "")
-           + std::to_string(fontPixels(font.points)) + "px '" + font.face
-           + "', 'Liberation Sans', Arial, Helvetica, sans-serif";
-}
-
-std::string colourCss(const design::Colour &colour)
-{
-    switch (colour.source) {
-    case design::Colour::Source::Fixed:
-        return web::cssColour(colour.rgb);
-    case design::Colour::Source::WindowText:
-        return "#000000";
-    case design::Colour::Source::Toolkit:
-        break;
-    }
-    return "";
-}
-
-// The control's place and its own colours and font, as an inline style.
-std::string styleOf(const design::Control &control)
-{
-    const design::Pixels r = control.place.pixels();
-    std::string style = "left:" + std::to_string(r.x) + "px;top:" + std::to_string(r.y)
-                        + "px;width:" + std::to_string(r.width) + "px;height:" + std::to_string(r.height) + "px";
-    if (control.text.source != design::Colour::Source::Toolkit)
-        style += ";color:" + colourCss(control.text);
-    if (control.ground.isFixed())
-        style += ";background-color:" + colourCss(control.ground);
-    if (control.font)
-        style += ";font:" + fontCss(*control.font);
-    if (control.align != design::Align::Left)
-        style += control.align == design::Align::Centre ? ";text-align:center" : ";text-align:right";
-    return style;
-}
+using namespace web;
 
 // The group a control of an array belongs to: "Primo" for "Primo(2)".
 std::string arrayName(const char *name)
@@ -144,11 +53,6 @@ const game::Counter &counterOf(const game::View &view, const design::Control &co
     if (std::strcmp(control.name, dm::PU.name) == 0)
         return view.PU;
     return view.PP;
-}
-
-bool named(const design::Control &control, const design::Control &as)
-{
-    return std::strcmp(control.name, as.name) == 0;
 }
 
 class Page {
@@ -252,13 +156,10 @@ std::string Page::html() const
         << "<title>" << escaped(w.caption) << "</title>\n"
         << "<link rel=\"icon\" href=\"" << web::pictureFile(design::Picture::BoardIcon) << "\">\n"
         << "<link rel=\"stylesheet\" href=\"style.css\">\n";
-    // Every mark the cells can show, fetched before the first move needs it.
-    for (design::Picture p :
-         {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel, design::Picture::Inf})
-        out << "<link rel=\"preload\" href=\"" << web::pictureFile(p) << "\" as=\"image\">\n";
     out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
-        << "<div class=\"frame-window\">\n<div class=\"title\">" << escaped(w.caption) << "</div>\n"
-        << "<main id=\"" << w.name << "\" class=\"window\" style=\"width:" << inside.width
+        << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
+        << "</div>\n"
+        << menuHtml() << "<main id=\"" << w.name << "\" class=\"window\" style=\"width:" << inside.width
         << "px;height:" << inside.height << "px\">\n";
     for (const design::Control &c : dm::Controls) {
         if (c.frame)
@@ -269,6 +170,11 @@ std::string Page::html() const
             control(out, c);
     }
     out << "</main>\n</div>\n"
+        << helpHtml()
+        << aboutHtml()
+        // OK and End: a page cannot close its own tab, so the window
+        // goes, and with it the score, as the program's end takes it.
+        << "<p id=\"ended\" class=\"notice\" hidden>The game has ended. <a href=\"\">Play again</a></p>\n"
         << "<div id=\"news\" class=\"offscreen\" aria-live=\"polite\"></div>\n"
         << "<noscript><p class=\"notice\">The game needs JavaScript and WebAssembly.</p></noscript>\n"
         << "</body>\n</html>\n";
@@ -319,12 +225,19 @@ std::string css()
         << ".option{display:flex;align-items:center;white-space:nowrap;cursor:default}\n"
         << ".option input{margin:0 4px 0 1px;width:13px;height:13px}\n"
         << ".option input:disabled+span{color:#808080;text-shadow:1px 1px #fff}\n"
-        << ".command{font:inherit;color:inherit;background:" << colourCss(w.ground)
+        << ".command{font:inherit;color:#000;background:" << colourCss(w.ground)
         << ";border:1px solid;border-color:#fff #000 #000 #fff;box-shadow:inset -1px -1px #808080,inset 1px 1px "
            "#dfdfdf}\n"
         << ".command:active{border-color:#000 #fff #fff #000;box-shadow:inset 1px 1px #808080}\n"
         << ".command:focus-visible{outline:1px dotted #000;outline-offset:-4px}\n"
         << ".offscreen{position:absolute;left:-10000px;width:1px;height:1px;overflow:hidden}\n";
+    // Every picture a control can come to show, fetched with the page
+    // rather than on the first move (or press) that needs it.
+    out << "body::after{content:";
+    for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
+                              design::Picture::Inf, design::Picture::Lettering})
+        out << "url(" << web::pictureFile(p) << ") ";
+    out << ";position:absolute;left:-10000px;top:0;width:0;height:0;overflow:hidden}\n";
     return out.str();
 }
 
@@ -355,7 +268,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make_page: the page's order of controls is not the window's focus order\n");
         return 1;
     }
-    bool ok = write(dir + "/index.html", html) && write(dir + "/style.css", css());
+    bool ok = write(dir + "/index.html", html) && write(dir + "/style.css", css() + dialogsCss());
     for (int p = 0; p < design::PictureCount; ++p) {
         const auto picture = static_cast<design::Picture>(p);
         if (const char *file = web::pictureFile(picture))

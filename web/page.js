@@ -1,6 +1,7 @@
 // The page's script: loads the game's WebAssembly, forwards each input of
 // the main window to it and draws its answer (see front.cpp). The page
 // arrives already showing the window as it opens; this adds the playing.
+import { openDialog, setUpMenu } from './dialogs.js';
 import createGame from './tictactoe.js';
 
 // The control (its design name, the element's id) that holds the focus,
@@ -95,6 +96,43 @@ function digitOf(event) {
 
 const arrows = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
 
+// The letter after '&' in the control's caption (its underlined letter),
+// upper case, or ''.
+function accessLetter(control) {
+    const underlined = control.querySelector('u');
+    return underlined ? underlined.textContent.toUpperCase() : '';
+}
+
+// Alt+Shift with a caption's letter, in the scope (the open window, else
+// the main window with its menu): the one enabled control with that
+// letter acts (an option button is chosen, a button pressed); where
+// several have it, the focus moves to the next of them; where only a
+// locked choice has it, `locked` says why. Returns whether a control had
+// the letter.
+function pressAccessKey(scope, letter, locked) {
+    const controls = [...scope.querySelectorAll('button, label.option')]
+        .filter(c => !c.closest('[hidden]') && accessLetter(c) === letter);
+    const target = control => control.querySelector('input') || control;
+    const enabled = controls.filter(c => !target(c).disabled);
+    if (enabled.length === 0) {
+        if (controls.length > 0)
+            locked();
+        return controls.length > 0;
+    }
+    if (enabled.length > 1) {
+        const at = enabled.findIndex(c => target(c) === document.activeElement);
+        target(enabled[(at + 1) % enabled.length]).focus();
+        return true;
+    }
+    const control = target(enabled[0]);
+    // The menu's title leaves the focus where it is, for the menu to
+    // give back.
+    if (!control.matches('.menu-title'))
+        control.focus();
+    control.click();
+    return true;
+}
+
 function cellOf(element) {
     const match = element && /^T\(([1-9])\)$/.exec(element.id);
     return match ? Number(match[1]) : 0;
@@ -118,8 +156,30 @@ async function play() {
     tttMain.querySelectorAll('.cell').forEach(cell => cell.addEventListener('click', () =>
         answer(call('ttt_click', ['number', 'string'], cellOf(cell), focusedControl(tttMain)))));
 
+    // OK and End: a page cannot close its tab; the window goes, and with
+    // it the score.
+    const end = () => {
+        document.getElementById('TttMain-frame').hidden = true;
+        const ended = document.getElementById('ended');
+        ended.hidden = false;
+        ended.querySelector('a').focus();
+    };
+    document.getElementById('btnOK').addEventListener('click', end);
+    const menu = setUpMenu(end);
+
     document.addEventListener('keydown', event => {
-        if (event.altKey || event.ctrlKey || event.metaKey)
+        const dialog = openDialog();
+        if (event.altKey && event.shiftKey && !event.ctrlKey && /^Key[A-Z]$/.test(event.code)) {
+            const letter = event.code.slice(3);
+            const scope = dialog || document.getElementById('TttMain-frame');
+            const locked = () =>
+                answer(call('ttt_locked', ['string'], focusedControl(tttMain)));
+            if (pressAccessKey(scope, letter, locked))
+                event.preventDefault();
+            return;
+        }
+        // A modal window or the open menu takes the keys.
+        if (dialog || menu.isOpen() || event.altKey || event.ctrlKey || event.metaKey)
             return;
         const digit = digitOf(event);
         if (digit >= 0) {

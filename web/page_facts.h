@@ -28,9 +28,11 @@ constexpr const char *pictureFile(design::Picture picture)
         return "inf.png";
     case design::Picture::BoardIcon:
         return "board_icon.png";
-    case design::Picture::Picture1:
     case design::Picture::CheckMark:
+        return "check_mark.png";
     case design::Picture::Lettering:
+        return "lettering.png";
+    case design::Picture::Picture1:
         break;
     }
     return nullptr;

@@ -9,6 +9,7 @@ usage: page_test.py PAGE_DIR layout LAYOUT.tsv
        page_test.py PAGE_DIR match mouse|keys MATCH_PLAN REPLAY
        page_test.py PAGE_DIR access REPLAY
        page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
+       page_test.py PAGE_DIR dialogs
 """
 
 import functools
@@ -122,7 +123,7 @@ class Browser:
 
     def focused(self):
         return self.js("""const e = document.activeElement;
-            const c = e && e.closest('#TttMain [id]'); return c ? c.id : '';""")
+            const c = e && e !== document.body && e.closest('[id]'); return c ? c.id : '';""")
 
     def finish(self):
         """Fails on console errors, requests outside the folder, or
@@ -153,55 +154,71 @@ def session(test, **kwargs):
         server.close()
 
 
-def read_layout(path):
+def read_layout(path, window):
     rows = {}
     with open(path, encoding='utf-8') as table:
         for line in table:
             fields = line.rstrip('\n').split('\t')
-            if fields[0] == 'TttMain' and len(fields) == 6:
+            if fields[0] == window and len(fields) == 6:
                 rows[fields[1]] = tuple(int(v) for v in fields[2:])
     if not rows:
-        fail(f'no rows of TttMain in {path}')
+        fail(f'no rows of {window} in {path}')
     return rows
 
 
-def rects(browser, names):
-    """The controls' rectangles in CSS pixels from the window's inside
-    corner, and the window's own size."""
-    return browser.js("""const inside = document.getElementById('TttMain').getBoundingClientRect();
+def element_id(window, control):
+    """The page's id of a window's control: the main window's by their
+    names, the dialogs' as WINDOW.CONTROL."""
+    return control if window in ('TttMain', control) else f'{window}.{control}'
+
+
+def check_layout(browser, window, layout):
+    """Every control of the window at its place and size, in CSS pixels
+    from the window's inside corner; the window's inside size."""
+    ids = {name: element_id(window, name) for name in layout}
+    got = browser.js("""const inside = document.getElementById(arguments[0]).getBoundingClientRect();
         const out = {};
-        for (const name of arguments[0]) {
-            const e = document.getElementById(name);
+        for (const [name, id] of Object.entries(arguments[1])) {
+            const e = document.getElementById(id);
             const r = e ? e.getBoundingClientRect() : null;
-            out[name] = !r ? null : e.id === 'TttMain' ? [null, null, r.width, r.height]
+            out[name] = !r ? null : id === arguments[0] ? [null, null, r.width, r.height]
                 : [r.left - inside.left, r.top - inside.top, r.width, r.height];
         }
-        return out;""", names)
+        return out;""", window, ids)
+    faults = []
+    for name, want in layout.items():
+        have = got[name]
+        if name == window:
+            want = (None, None) + want[2:]
+        if have is None or [v if v is None else round(v, 2) for v in have] != list(want):
+            faults.append(f'{window} {name}: {have} instead of {list(want)}')
+    if faults:
+        fail('controls out of place:\n  ' + '\n  '.join(faults))
 
 
 def test_layout(layout_file):
     """Every control of the main window at its place and size, already as
-    the page arrives: the WebAssembly is held back until they are checked."""
-    layout = read_layout(layout_file)
+    the page arrives: the WebAssembly is held back until they are checked.
+    Then the help and about windows' controls, each window opened from the
+    Game menu."""
+    layout = read_layout(layout_file, 'TttMain')
 
     def check(browser):
         if browser.js("return document.getElementById('TttMain').dataset.ready"):
             fail('the WebAssembly loaded although the server held it back')
-        got = rects(browser, list(layout))
-        faults = []
-        for name, want in layout.items():
-            have = got[name]
-            if name == 'TttMain':
-                want = (None, None) + want[2:]
-            if have is None or [v if v is None else round(v, 2) for v in have] != list(want):
-                faults.append(f'{name}: {have} instead of {list(want)}')
-        if faults:
-            fail('controls out of place:\n  ' + '\n  '.join(faults))
+        check_layout(browser, 'TttMain', layout)
         if browser.js("return document.getElementById('Messaggio').textContent") != 'Match!':
             fail('the first paint does not show the window as it opens')
         browser.server.gate.set()
         browser.wait_ready()
-        print(f'ok      {len(layout)} controls in place before the WebAssembly came')
+        print(f'ok      {len(layout)} controls of TttMain in place before the WebAssembly came')
+        for window, item in (('TttAiuto', 'Aiuto'), ('JTInfo', 'Info')):
+            browser.element('Gioco').click()
+            browser.element(item).click()
+            rows = read_layout(layout_file, window)
+            check_layout(browser, window, rows)
+            browser.js("document.getElementById(arguments[0] + '-dialog').close()", window)
+            print(f'ok      {len(rows)} controls of {window} in place')
 
     session(check, slow=('tictactoe.wasm',))
 
@@ -310,6 +327,11 @@ def test_match(mode, plan_program, replay_program):
                 browser.element(f"Primo({plan['first']})").click()
                 browser.element(f"Brain({plan['level']})").click()
                 browser.element('btnInizio').click()
+            elif plans.index(plan) == 1 and plan['level'] != 4:
+                # Alt+Shift with the captions' letters (Football's is OK's too).
+                for control in (f"Primo({plan['first']})", f"Brain({plan['level']})", 'btnInizio'):
+                    alt_shift(browser, browser.js("return document.getElementById(arguments[0])"
+                                                  ".querySelector('u').textContent", control))
             else:
                 choose_by_keys(browser, 'Primo', plan['first'])
                 choose_by_keys(browser, 'Brain', plan['level'])
@@ -343,7 +365,7 @@ def test_access(replay_program):
     of a run that uses them all, against the game's own Match."""
     # A computer-first match with taken and locked digits, the score key,
     # arrows inside the board and at its edge; then clicks to its end.
-    inputs = [('digit', 5), ('digit', 0), ('start', 1, 1), ('digit', 0)]
+    inputs = [('digit', 5), ('digit', 0), ('start', 1, 1), ('digit', 0), ('locked', 'H'), ('locked', 'U')]
 
     def run(browser):
         browser.wait_ready()
@@ -367,6 +389,9 @@ def test_access(replay_program):
                 browser.element(f'T({step[1]})').click()
             elif what == 'arrow':
                 browser.keys([Keys.LEFT, Keys.RIGHT, Keys.UP, Keys.DOWN][step[2]])
+            elif what == 'locked':
+                alt_shift(browser, step[1])
+                step = ('locked',)
             done.append(' '.join(map(str, step)))
             want = replay(replay_program, done)[-1]
             view = page_view(browser, names=True)
@@ -457,6 +482,128 @@ def test_shots(checker, replay_program, plan_program):
         shutil.rmtree(shots, ignore_errors=True)
 
 
+def alt_shift(browser, letter):
+    """An access key as the page takes it: Alt+Shift with the letter."""
+    ActionChains(browser.driver).key_down(Keys.ALT).key_down(Keys.SHIFT).send_keys(letter.lower()) \
+        .key_up(Keys.SHIFT).key_up(Keys.ALT).perform()
+
+
+def test_dialogs():
+    """The Game menu, by mouse and by keys; the help and about windows
+    opened from it, modal, closed by OK, by the close box and (about) by a
+    key typed on OK, never by Escape or Enter elsewhere, the about icon's
+    signature while it is held; the main window's match unchanged by
+    them; End and OK ending the game."""
+    def is_open(browser, window):
+        return browser.js("return document.getElementById(arguments[0] + '-dialog').open", window)
+
+    def expect_open(browser, window, want, after):
+        if is_open(browser, window) != want:
+            fail(f'{window} is {"closed" if want else "still open"} after {after}')
+
+    def run(browser):
+        browser.wait_ready()
+        # Football and OK share their letter: between matches it only
+        # moves the focus from one to the other.
+        for want in ('Brain(4)', 'btnOK', 'Brain(4)'):
+            alt_shift(browser, 'O')
+            level = browser.js("return document.querySelector('input[name=\"Brain\"]:checked').value")
+            if browser.focused() != want or level != '1':
+                fail(f'after Alt+Shift+O the focus is on {browser.focused()!r} and the level {level}; '
+                     f'wanted the focus on {want!r} and the level 1')
+        if browser.js("return document.getElementById('TttMain-frame').hidden"):
+            fail('Alt+Shift+O pressed OK between matches')
+        browser.element('btnInizio').click()
+        browser.element('T(5)').click()
+        before = page_view(browser)
+        focus = browser.focused()
+
+        # Help by mouse; Escape, Enter and letters leave it open.
+        browser.element('Gioco').click()
+        if browser.js("return document.getElementById('Gioco-items').hidden"):
+            fail('a click on Game does not open its menu')
+        browser.element('Aiuto').click()
+        expect_open(browser, 'TttAiuto', True, 'Help')
+        if browser.focused() != 'TttAiuto.lisAiuto':
+            fail(f'the help window opens with the focus on {browser.focused()!r}, not its list')
+        rows = browser.js("return [...document.getElementById('TttAiuto.lisAiuto').options].map(o => o.text)")
+        empty = [i + 1 for i, row in enumerate(rows) if row == '']
+        if len(rows) != 33 or empty != [5, 8, 20, 24, 30] or rows[18] != '_' * 54 or rows[22] != '_' * 54:
+            fail(f'the help list holds {len(rows)} rows, empty ones at {empty}')
+        for key in (Keys.ESCAPE, Keys.ESCAPE, Keys.ENTER, 'x', '5'):
+            browser.keys(key)
+            expect_open(browser, 'TttAiuto', True, f'the key {key!r} in the list')
+        browser.keys(Keys.TAB)
+        if browser.focused() != 'TttAiuto.btnOK':
+            fail(f'Tab in the help window goes to {browser.focused()!r}, not OK')
+        browser.keys(Keys.SPACE)
+        expect_open(browser, 'TttAiuto', False, 'Space on OK')
+        print('ok      help by mouse: 33 rows, Escape, Enter and letters keep it, Space on OK closes it')
+
+        # Help by keys, closed by its access key; about by keys.
+        alt_shift(browser, 'G')
+        if browser.focused() != 'Aiuto':
+            fail(f'Alt+Shift+G puts the focus on {browser.focused()!r}, not the menu\'s Help')
+        browser.keys('h')
+        expect_open(browser, 'TttAiuto', True, 'Alt+Shift+G, H')
+        alt_shift(browser, 'O')
+        expect_open(browser, 'TttAiuto', False, 'Alt+Shift+O')
+        alt_shift(browser, 'G')
+        browser.keys(Keys.DOWN, Keys.ENTER)
+        expect_open(browser, 'JTInfo', True, 'Alt+Shift+G, Down, Enter')
+        if browser.focused() != 'JTInfo.JTIcona':
+            fail(f'the about window opens with the focus on {browser.focused()!r}, not its icon')
+        icon = browser.element('JTInfo.JTIcona')
+        signature = "return !document.querySelector('#JTInfo .signature').hidden"
+        for button in ('left', 'right'):
+            actions = ActionChains(browser.driver).move_to_element(icon)
+            (actions.click_and_hold() if button == 'left' else actions.context_click()).perform()
+            held = browser.js(signature), icon.accessible_name
+            if button == 'left':
+                ActionChains(browser.driver).release().perform()
+                if held != (True, 'Signature lettering'):
+                    fail(f'while the icon is held: signature shown {held[0]}, icon named {held[1]!r}')
+            if browser.js(signature) or icon.accessible_name != 'Check-mark icon':
+                fail(f'after the {button} button is released the signature or the lettering stays')
+        for key in (Keys.ESCAPE, Keys.ENTER, 'x'):
+            browser.keys(key)
+            expect_open(browser, 'JTInfo', True, f'the key {key!r} on the icon')
+        browser.keys(Keys.TAB, 'x')
+        expect_open(browser, 'JTInfo', False, 'x typed on OK')
+        print('ok      by keys: the menu, help closed by its access key, about closed by a letter on OK')
+
+        # About by mouse, closed by the close box.
+        browser.element('Gioco').click()
+        browser.element('Info').click()
+        expect_open(browser, 'JTInfo', True, 'About')
+        browser.driver.find_element('css selector', '#JTInfo-dialog .close').click()
+        expect_open(browser, 'JTInfo', False, 'its close box')
+        after = page_view(browser)
+        if after != before or browser.focused() != focus:
+            fail(f'the windows changed the main window: {before} {focus!r} became {after} {browser.focused()!r}')
+        browser.element(f'T({before["pictures"].index(".") + 1})').click()
+        if page_view(browser)['pictures'].count('.') != before['pictures'].count('.') - 2:
+            fail('the match does not go on after the windows closed')
+        print('ok      about by mouse, closed by its close box; the match goes on')
+
+        # End, then play again; OK.
+        alt_shift(browser, 'G')
+        browser.keys('e')
+        if not browser.js("return document.getElementById('TttMain-frame').hidden && "
+                          "!document.getElementById('ended').hidden"):
+            fail('End leaves the window in place')
+        browser.driver.find_element('css selector', '#ended a').click()
+        browser.wait_ready()
+        if page_view(browser)['values'] != ['0', '0', '0']:
+            fail('playing again keeps the score')
+        browser.element('btnOK').click()
+        if not browser.js("return document.getElementById('TttMain-frame').hidden"):
+            fail('OK leaves the window in place')
+        print('ok      End and OK end the game; playing again starts afresh')
+
+    session(run, query=f'?seed={SEED}')
+
+
 def main():
     global PAGE
     if len(sys.argv) < 3:
@@ -467,7 +614,7 @@ def main():
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
-             'shots': (test_shots, 3)}
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)

@@ -6,6 +6,7 @@
 //   digit D             the digit key D (0..9);
 //   arrow CELL DIR      an arrow key on cell CELL, DIR 0 left, 1 right,
 //                       2 up, 3 down;
+//   locked              the access key of a choice locked by the match;
 // and writes one line for each, tab-separated: the nine cells' pictures
 // (nine of . X O V F I), their nine spoken names, the message, its colour
 // (RRGGBB), the counters' spoken names (PC, PU, PP) and the news (empty:
@@ -58,7 +59,9 @@ int main(int argc, char *argv[])
         std::istringstream in(line);
         std::string what;
         int a = 0, b = 0;
-        in >> what >> a;
+        in >> what;
+        if (what != "locked")
+            in >> a;
         if (what == "start" || what == "arrow")
             in >> b;
         const game::View *view = nullptr;
@@ -70,6 +73,8 @@ int main(int argc, char *argv[])
             view = a == 0 ? &match.keyScore() : &match.keyDigit(static_cast<game::Cell>(a));
         else if (what == "arrow")
             view = &match.keyArrow(static_cast<game::Cell>(a), static_cast<game::Arrow>(b));
+        else if (what == "locked")
+            view = &match.keyLockedChoice();
         if (!view || !in) {
             std::fprintf(stderr, "web_replay: cannot read the input \"%s\"\n", line.c_str());
             return 2;
