@@ -176,6 +176,8 @@ std::string Page::html() const
         // goes, and with it the score, as the program's end takes it.
         << "<p id=\"ended\" class=\"notice\" hidden>The game has ended. <a href=\"\">Play again</a></p>\n"
         << "<div id=\"news\" class=\"offscreen\" aria-live=\"polite\"></div>\n"
+        << "<p id=\"no-game\" class=\"notice\" role=\"alert\" hidden>This browser cannot run the game: it needs "
+           "WebAssembly.</p>\n"
         << "<noscript><p class=\"notice\">The game needs JavaScript and WebAssembly.</p></noscript>\n"
         << "</body>\n</html>\n";
     return out.str();

@@ -141,7 +141,26 @@ function cellOf(element) {
 async function play() {
     const tttMain = document.getElementById('TttMain');
     const news = document.getElementById('news');
-    const game = await createGame();
+
+    // OK and End: a page cannot close its tab; the window goes, and with
+    // it the score.
+    const end = () => {
+        document.getElementById('TttMain-frame').hidden = true;
+        const ended = document.getElementById('ended');
+        ended.hidden = false;
+        ended.querySelector('a').focus();
+    };
+    document.getElementById('btnOK').addEventListener('click', end);
+    const menu = setUpMenu(end);
+
+    let game;
+    try {
+        game = await createGame();
+    } catch {
+        // No WebAssembly here: the window stays as it opened, and says why.
+        document.getElementById('no-game').hidden = false;
+        return;
+    }
     const call = (name, types, ...args) => game.ccall(name, 'string', types, args);
     const answer = text => draw(tttMain, news, text);
 
@@ -155,17 +174,6 @@ async function play() {
                     focusedControl(tttMain))));
     tttMain.querySelectorAll('.cell').forEach(cell => cell.addEventListener('click', () =>
         answer(call('ttt_click', ['number', 'string'], cellOf(cell), focusedControl(tttMain)))));
-
-    // OK and End: a page cannot close its tab; the window goes, and with
-    // it the score.
-    const end = () => {
-        document.getElementById('TttMain-frame').hidden = true;
-        const ended = document.getElementById('ended');
-        ended.hidden = false;
-        ended.querySelector('a').focus();
-    };
-    document.getElementById('btnOK').addEventListener('click', end);
-    const menu = setUpMenu(end);
 
     document.addEventListener('keydown', event => {
         const dialog = openDialog();

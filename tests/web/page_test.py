@@ -90,7 +90,7 @@ class Server:
 class Browser:
     """Headless Chromium on the page, at a device pixel ratio."""
 
-    def __init__(self, server, query='', scale=1):
+    def __init__(self, server, query='', scale=1, without_webassembly=False):
         self.server = server
         self.profile = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
@@ -103,6 +103,10 @@ class Browser:
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         self.driver.set_page_load_timeout(60)
+        if without_webassembly:
+            # A browser without WebAssembly, as the page meets it.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                        {'source': 'delete globalThis.WebAssembly;'})
         self.driver.get(server.url + query)
 
     def wait_ready(self):
@@ -221,6 +225,19 @@ def test_layout(layout_file):
             print(f'ok      {len(rows)} controls of {window} in place')
 
     session(check, slow=('tictactoe.wasm',))
+
+    def without_webassembly(browser):
+        for _ in range(100):
+            if browser.js("return !document.getElementById('no-game').hidden"):
+                break
+            time.sleep(0.1)
+        else:
+            fail('without WebAssembly the page does not say why it cannot play')
+        check_layout(browser, 'TttMain', layout)
+        browser.driver.get_log('browser')  # the loader's own report of the failure
+        print('ok      without WebAssembly the window shows and says why it cannot play')
+
+    session(without_webassembly, without_webassembly=True)
 
 
 def replay(program, inputs):
