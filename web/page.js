@@ -153,11 +153,11 @@ async function play() {
     document.getElementById('btnOK').addEventListener('click', end);
     const menu = setUpMenu(end);
 
-    let game;
-    try {
-        game = await createGame();
-    } catch {
-        // No WebAssembly here: the window stays as it opened, and says why.
+    // Without WebAssembly the window stays as it opened, and says why.
+    let game = null;
+    if (typeof WebAssembly === 'object')
+        game = await createGame().catch(() => null);
+    if (!game) {
         document.getElementById('no-game').hidden = false;
         return;
     }

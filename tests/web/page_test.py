@@ -234,7 +234,6 @@ def test_layout(layout_file):
         else:
             fail('without WebAssembly the page does not say why it cannot play')
         check_layout(browser, 'TttMain', layout)
-        browser.driver.get_log('browser')  # the loader's own report of the failure
         print('ok      without WebAssembly the window shows and says why it cannot play')
 
     session(without_webassembly, without_webassembly=True)
