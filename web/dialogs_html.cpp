@@ -7,6 +7,7 @@
 #include "web/page_facts.h"
 
 #include <sstream>
+#include <utility>
 
 namespace web {
 

@@ -3,7 +3,8 @@
 // with its caption, colours, picture and spoken name, so that the first
 // paint shows the window before the WebAssembly has loaded), style.css
 // (the classic look of the controls, the fonts, the cells' focus ring and
-// pointer, the pictures enlarged by whole pixels) and the pictures as PNG.
+// pointer, the pictures enlarged by whole pixels) and the pictures as PNG;
+// with the Game menu and the help and about windows of dialogs_html.cpp.
 // usage: make_page OUT_DIR
 #include "design/main_window.h"
 #include "game/match.h"
@@ -13,14 +14,12 @@
 #include "web/page_facts.h"
 #include "web/png.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace {
 
