@@ -7,9 +7,16 @@
 # (MinGW's GCC takes them from its libssp, linked in statically), and the PE
 # counterparts of the ELF link flags: address space layout randomisation
 # with high entropy and non-executable data.
+# WebAssembly needs none of it: its call stack lies outside the memory a
+# program can address, so return addresses cannot be overwritten, there
+# is no executable to place at random, and its libc has no canaries'
+# guard (__stack_chk_guard) to link.
 include(CheckPIESupported)
 
 option(TTT_HARDENING "Harden Release and RelWithDebInfo builds" ON)
+if(EMSCRIPTEN)
+    return()
+endif()
 
 if(TTT_HARDENING AND NOT WIN32)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -12,7 +12,10 @@
 # Windows cross build: MinGW-w64's compiler and binutils, NSIS for the
 # installer, and the host compiler for the build's own tools), wine (Wine
 # with its 64-bit loader and its own fonts, and the tools through which the
-# Wine tests drive and photograph the Windows program on a private X server).
+# Wine tests drive and photograph the Windows program on a private X server),
+# web (the web page: Debian's emscripten, and the host compiler for the
+# build's own tools), browser (the web page's tests: headless Chromium, its
+# WebDriver and Selenium's Python bindings).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
@@ -26,6 +29,8 @@ declare -A groups=(
     [format]="clang-format"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
     [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
+    [web]="emscripten g++ make cmake"
+    [browser]="chromium chromium-driver python3-selenium"
 )
 
 wanted=()

@@ -16,6 +16,7 @@ build_tree "$build" all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitize" \
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:disable_coredump=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The tests of the Windows program and its downloads (wine_*, windows_*)
-# are left out: the program is cross-built and no sanitizer here
-# instruments it, and scripts/test.sh runs them.
-"$ttt_root/scripts/ctest-no-surprise-skips.sh" "$build" --parallel "$(nproc)" --exclude-regex '^(wine|windows)_'
+# and of the web page (web_*) are left out: the program and the page's
+# WebAssembly are cross-built and no sanitizer here instruments them, and
+# scripts/test.sh runs them.
+"$ttt_root/scripts/ctest-no-surprise-skips.sh" "$build" --parallel "$(nproc)" --exclude-regex '^(wine|windows|web)_'

@@ -1,0 +1,640 @@
+#!/usr/bin/python3
+"""The web page (scripts/web.sh builds it) in Debian's headless Chromium,
+driven through chromedriver by Selenium, the folder served from a deep
+path by a server on 127.0.0.1 that fails the test on any request outside
+the folder or any file it lacks. Each test also fails on an error in the
+browser's console.
+
+usage: page_test.py PAGE_DIR layout LAYOUT.tsv
+       page_test.py PAGE_DIR match mouse|keys MATCH_PLAN REPLAY
+       page_test.py PAGE_DIR access REPLAY
+       page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
+       page_test.py PAGE_DIR dialogs
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PROGRAM = os.path.basename(sys.argv[0])
+BASE = '/served/from/a/deep/path/'
+SEED = 20261215
+
+
+def fail(message):
+    print(f'{PROGRAM}: {message}', file=sys.stderr)
+    sys.exit(1)
+
+
+def require(path, package):
+    if not os.access(path, os.X_OK):
+        fail(f'no {path}: install the Debian package {package} (scripts/deps.sh browser installs it)')
+
+
+require('/usr/bin/chromium', 'chromium')
+require('/usr/bin/chromedriver', 'chromium-driver')
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+except ImportError:
+    fail('no Selenium for /usr/bin/python3: install the Debian package python3-selenium '
+         '(scripts/deps.sh browser installs it)')
+
+
+class Server:
+    """The page's folder at BASE on 127.0.0.1; `slow` names files held back
+    for a while before they are sent."""
+
+    def __init__(self, page, slow=()):
+        self.root = tempfile.mkdtemp()
+        os.makedirs(self.root + os.path.dirname(BASE.rstrip('/')))
+        os.symlink(page, self.root + BASE.rstrip('/'))
+        self.strays = []
+        self.gate = threading.Event()
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def do_GET(self):
+                path = self.path.split('?')[0]
+                if not path.startswith(BASE) or not os.path.isfile(server.root + path) and path != BASE:
+                    server.strays.append(self.path)
+                if os.path.basename(path) in slow:
+                    server.gate.wait(20)
+                try:
+                    super().do_GET()
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # the browser went away first
+
+            def log_message(self, *args):
+                pass
+
+        handler = functools.partial(Handler, directory=self.root)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}{BASE}'
+
+    def close(self):
+        self.gate.set()
+        self.httpd.shutdown()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Browser:
+    """Headless Chromium on the page, at a device pixel ratio."""
+
+    def __init__(self, server, query='', scale=1, without_webassembly=False):
+        self.server = server
+        self.profile = tempfile.mkdtemp()
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     f'--user-data-dir={self.profile}', '--window-size=480,480',
+                     f'--force-device-scale-factor={scale}'):
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver.set_page_load_timeout(60)
+        if without_webassembly:
+            # A browser without WebAssembly, as the page meets it.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                        {'source': 'delete globalThis.WebAssembly;'})
+        self.driver.get(server.url + query)
+
+    def wait_ready(self):
+        for _ in range(300):
+            if self.js("return document.getElementById('TttMain').dataset.ready") == 'yes':
+                return
+            time.sleep(0.1)
+        fail('the page never became ready to play')
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, name):
+        return self.driver.find_element('id', name)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def focused(self):
+        return self.js("""const e = document.activeElement;
+            const c = e && e !== document.body && e.closest('[id]'); return c ? c.id : '';""")
+
+    def finish(self):
+        """Fails on console errors, requests outside the folder, or
+        resources from elsewhere; then closes the browser."""
+        try:
+            errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+            outside = self.js("""return performance.getEntriesByType('resource').map(e => e.name)
+                .filter(n => !n.startsWith(arguments[0]));""", self.server.url)
+        finally:
+            self.driver.quit()
+            shutil.rmtree(self.profile, ignore_errors=True)
+        if errors:
+            fail('errors in the console: ' + '; '.join(errors))
+        if outside or self.server.strays:
+            fail(f'requests outside the page\'s folder or for files it lacks: {outside + self.server.strays}')
+
+
+def session(test, **kwargs):
+    """Runs test(browser) on a fresh server and browser."""
+    server = Server(PAGE, kwargs.pop('slow', ()))
+    try:
+        browser = Browser(server, **kwargs)
+        try:
+            test(browser)
+        finally:
+            browser.finish()
+    finally:
+        server.close()
+
+
+def read_layout(path, window):
+    rows = {}
+    with open(path, encoding='utf-8') as table:
+        for line in table:
+            fields = line.rstrip('\n').split('\t')
+            if fields[0] == window and len(fields) == 6:
+                rows[fields[1]] = tuple(int(v) for v in fields[2:])
+    if not rows:
+        fail(f'no rows of {window} in {path}')
+    return rows
+
+
+def element_id(window, control):
+    """The page's id of a window's control: the main window's by their
+    names, the dialogs' as WINDOW.CONTROL."""
+    return control if window in ('TttMain', control) else f'{window}.{control}'
+
+
+def check_layout(browser, window, layout):
+    """Every control of the window at its place and size, in CSS pixels
+    from the window's inside corner; the window's inside size."""
+    ids = {name: element_id(window, name) for name in layout}
+    got = browser.js("""const inside = document.getElementById(arguments[0]).getBoundingClientRect();
+        const out = {};
+        for (const [name, id] of Object.entries(arguments[1])) {
+            const e = document.getElementById(id);
+            const r = e ? e.getBoundingClientRect() : null;
+            out[name] = !r ? null : id === arguments[0] ? [null, null, r.width, r.height]
+                : [r.left - inside.left, r.top - inside.top, r.width, r.height];
+        }
+        return out;""", window, ids)
+    faults = []
+    for name, want in layout.items():
+        have = got[name]
+        if name == window:
+            want = (None, None) + want[2:]
+        if have is None or [v if v is None else round(v, 2) for v in have] != list(want):
+            faults.append(f'{window} {name}: {have} instead of {list(want)}')
+    if faults:
+        fail('controls out of place:\n  ' + '\n  '.join(faults))
+
+
+def test_layout(layout_file):
+    """Every control of the main window at its place and size, already as
+    the page arrives: the WebAssembly is held back until they are checked.
+    Then the help and about windows' controls, each window opened from the
+    Game menu."""
+    layout = read_layout(layout_file, 'TttMain')
+
+    def check(browser):
+        if browser.js("return document.getElementById('TttMain').dataset.ready"):
+            fail('the WebAssembly loaded although the server held it back')
+        check_layout(browser, 'TttMain', layout)
+        if browser.js("return document.getElementById('Messaggio').textContent") != 'Match!':
+            fail('the first paint does not show the window as it opens')
+        browser.server.gate.set()
+        browser.wait_ready()
+        print(f'ok      {len(layout)} controls of TttMain in place before the WebAssembly came')
+        for window, item in (('TttAiuto', 'Aiuto'), ('JTInfo', 'Info')):
+            browser.element('Gioco').click()
+            browser.element(item).click()
+            rows = read_layout(layout_file, window)
+            check_layout(browser, window, rows)
+            browser.js("document.getElementById(arguments[0] + '-dialog').close()", window)
+            print(f'ok      {len(rows)} controls of {window} in place')
+
+    session(check, slow=('tictactoe.wasm',))
+
+    def without_webassembly(browser):
+        for _ in range(100):
+            if browser.js("return !document.getElementById('no-game').hidden"):
+                break
+            time.sleep(0.1)
+        else:
+            fail('without WebAssembly the page does not say why it cannot play')
+        check_layout(browser, 'TttMain', layout)
+        print('ok      without WebAssembly the window shows and says why it cannot play')
+
+    session(without_webassembly, without_webassembly=True)
+
+
+def replay(program, inputs):
+    """What the page must show after each input, from the game's own Match."""
+    out = subprocess.run([program, str(SEED)], input=''.join(i + '\n' for i in inputs), capture_output=True,
+                         text=True, check=True).stdout
+    views = []
+    for line in out.splitlines():
+        f = line.split('\t')
+        views.append({'pictures': f[0], 'cells': f[1:10], 'message': f[10], 'colour': f[11],
+                      'counters': f[12:15], 'news': f[15]})
+    return views
+
+
+def page_view(browser, names=False):
+    """What the page shows (and, with names, what the accessibility tree
+    names): the cells, the message, the counters."""
+    view = browser.js("""const text = id => document.getElementById(id).textContent;
+        const files = {'x.png': 'X', 'o.png': 'O', 'vc.png': 'V', 'fel.png': 'F', 'inf.png': 'I'};
+        const cells = [], pictures = [];
+        for (let i = 1; i <= 9; ++i) {
+            const cell = document.getElementById(`T(${i})`);
+            cells.push(cell.getAttribute('aria-label'));
+            pictures.push(files[cell.dataset.picture] || '.');
+        }
+        return {cells, pictures: pictures.join(''), message: text('Messaggio'),
+                counters: ['PC', 'PU', 'PP'].map(id => document.getElementById(id).getAttribute('aria-label')),
+                values: ['PC', 'PU', 'PP'].map(text)};""")
+    if names:
+        # From the browser's accessibility tree, as a screen reader reads it.
+        view['cells'] = [browser.element(f'T({i})').accessible_name for i in range(1, 10)]
+        view['counters'] = [browser.element(c).accessible_name for c in ('PC', 'PU', 'PP')]
+    return view
+
+
+def read_plan(program, results):
+    out = subprocess.run([program, str(SEED)] + results, capture_output=True, text=True, check=True).stdout
+    plans = []
+    for line in out.splitlines():
+        f = line.split('\t')
+        if f[0] == 'match':
+            plans.append({'first': int(f[1]), 'level': int(f[2]), 'result': f[3], 'moves': [], 'expect': {}})
+        elif f[0] == 'move':
+            plans[-1]['moves'].append(int(f[1]))
+        elif f[0] == 'expect':
+            plans[-1]['expect'][f[1]] = f[2]
+    return plans
+
+
+def choose_by_keys(browser, group, index):
+    """Tab to the option group, then the arrows until `index` is chosen."""
+    for _ in range(40):
+        if browser.focused().startswith(group + '('):
+            break
+        browser.keys(Keys.TAB)
+    else:
+        fail(f'Tab never reached the {group} buttons')
+    for _ in range(6):
+        if browser.js(f"return document.querySelector('input[name=\"{group}\"]:checked').value") == str(index):
+            return
+        browser.keys(Keys.DOWN)
+    fail(f'the arrows never chose {group}({index})')
+
+
+def tab_to(browser, name, backwards=False):
+    for _ in range(40):
+        if browser.focused() == name:
+            return
+        browser.keys(Keys.SHIFT + Keys.TAB + Keys.SHIFT if backwards else Keys.TAB)
+    fail(f'Tab never reached {name}')
+
+
+def move_by_keys(browser, cell, turn):
+    """Odd moves by the cell's digit; even ones by the arrows from a cell
+    (Shift+Tab from Start reaches the board) and Space or Enter."""
+    if turn % 2 == 0:
+        browser.keys(str(cell))
+        return
+    if not browser.focused().startswith('T('):
+        for _ in range(10):
+            browser.keys(Keys.SHIFT + Keys.TAB + Keys.SHIFT)
+            if browser.focused().startswith('T('):
+                break
+        else:
+            fail('Shift+Tab never reached the board')
+    at = int(browser.focused()[2])
+    row, column = (cell - 1) // 3 - (at - 1) // 3, (cell - 1) % 3 - (at - 1) % 3
+    browser.keys(*([Keys.DOWN] * row if row > 0 else [Keys.UP] * -row),
+                 *([Keys.RIGHT] * column if column > 0 else [Keys.LEFT] * -column))
+    if browser.focused() != f'T({cell})':
+        fail(f'the arrows took the focus to {browser.focused()} instead of T({cell})')
+    browser.keys(Keys.SPACE if turn % 4 == 1 else Keys.ENTER)
+
+
+def test_match(mode, plan_program, replay_program):
+    """A win, a loss and a draw with the seed, by mouse or by keys, each
+    ending as the game's own Match ends it."""
+    plans = read_plan(plan_program, ['human', 'computer', 'draw'])
+
+    def play(browser):
+        browser.wait_ready()
+        for plan in plans:
+            if mode == 'mouse':
+                browser.element(f"Primo({plan['first']})").click()
+                browser.element(f"Brain({plan['level']})").click()
+                browser.element('btnInizio').click()
+            elif plans.index(plan) == 1 and plan['level'] != 4:
+                # Alt+Shift with the captions' letters (Football's is OK's too).
+                for control in (f"Primo({plan['first']})", f"Brain({plan['level']})", 'btnInizio'):
+                    alt_shift(browser, browser.js("return document.getElementById(arguments[0])"
+                                                  ".querySelector('u').textContent", control))
+            else:
+                choose_by_keys(browser, 'Primo', plan['first'])
+                choose_by_keys(browser, 'Brain', plan['level'])
+                tab_to(browser, 'btnInizio')
+                browser.keys(Keys.SPACE)
+            for turn, cell in enumerate(plan['moves']):
+                if mode == 'mouse':
+                    browser.element(f'T({cell})').click()
+                else:
+                    move_by_keys(browser, cell, turn)
+            view = page_view(browser, names=True)
+            want = plan['expect']
+            faults = [f'T({i}) reads {view["cells"][i - 1]!r}, not {want[f"T({i})"]!r}'
+                      for i in range(1, 10) if view['cells'][i - 1] != want[f'T({i})']]
+            if view['message'] != want['Messaggio']:
+                faults.append(f'the message reads {view["message"]!r}, not {want["Messaggio"]!r}')
+            if view['values'] != [want['PC'], want['PU'], want['PP']]:
+                faults.append(f'the counters read {view["values"]}, not {[want["PC"], want["PU"], want["PP"]]}')
+            if browser.focused() != 'btnInizio':
+                faults.append(f'the focus is on {browser.focused()!r}, not on Start, after the match')
+            if faults:
+                fail(f"{plan['result']} by {mode}:\n  " + '\n  '.join(faults))
+            print(f"ok      {plan['result']} by {mode}: {''.join(map(str, plan['moves']))}, {view['message']}")
+
+    session(play, query=f'?seed={SEED}')
+
+
+def test_access(replay_program):
+    """The cells' and counters' names in the accessibility tree, and the
+    polite live region's texts, each piece of news once, after every input
+    of a run that uses them all, against the game's own Match."""
+    # A computer-first match with taken and locked digits, the score key,
+    # arrows inside the board and at its edge; then clicks to its end.
+    inputs = [('digit', 5), ('digit', 0), ('start', 1, 1), ('digit', 0), ('locked', 'H'), ('locked', 'U')]
+
+    def run(browser):
+        browser.wait_ready()
+        region = browser.element('news')
+        if region.get_attribute('aria-live') != 'polite':
+            fail('the news region is not a polite live region')
+        start = page_view(browser, names=True)
+        if start['cells'][4] != '5 empty' or start['counters'][0] != 'Computer 0':
+            fail(f'as the page opens the names are {start["cells"]} {start["counters"]}')
+        done = []
+
+        def act(step):
+            what = step[0]
+            if what == 'start':
+                browser.element(f'Primo({step[1]})').click()
+                browser.element(f'Brain({step[2]})').click()
+                browser.element('btnInizio').click()
+            elif what == 'digit':
+                browser.keys(str(step[1]))
+            elif what == 'click':
+                browser.element(f'T({step[1]})').click()
+            elif what == 'arrow':
+                browser.keys([Keys.LEFT, Keys.RIGHT, Keys.UP, Keys.DOWN][step[2]])
+            elif what == 'locked':
+                alt_shift(browser, step[1])
+                step = ('locked',)
+            done.append(' '.join(map(str, step)))
+            want = replay(replay_program, done)[-1]
+            view = page_view(browser, names=True)
+            # The pieces not read before, marked as read.
+            new = browser.js("""const fresh = [...document.getElementById('news').children]
+                .filter(p => !p.dataset.heard);
+                fresh.forEach(p => { p.dataset.heard = 'yes'; });
+                return fresh.map(p => p.textContent);""")
+            faults = []
+            if view['cells'] != want['cells']:
+                faults.append(f'cells named {view["cells"]}, not {want["cells"]}')
+            if view['counters'] != want['counters']:
+                faults.append(f'counters named {view["counters"]}, not {want["counters"]}')
+            if new != ([want['news']] if want['news'] else []):
+                faults.append(f'the live region got {new}, not {want["news"]!r}')
+            if faults:
+                fail(f'after {done[-1]!r}:\n  ' + '\n  '.join(faults))
+            return view, want
+
+        for step in inputs:
+            act(step)
+        # Onto the board: Shift+Tab from Start, then arrows to each edge.
+        tab_to(browser, 'btnInizio')
+        tab_to(browser, 'T(9)', backwards=True)
+        for step in [('arrow', 9, 1), ('arrow', 9, 3), ('arrow', 9, 0), ('arrow', 8, 2), ('arrow', 5, 2),
+                     ('arrow', 2, 2)]:
+            if browser.focused() != f'T({step[1]})':
+                fail(f'the focus is on {browser.focused()} before {step}')
+            act(step)
+        # Clicks on the empty cells in order until the match ends.
+        for _ in range(9):
+            want = replay(replay_program, done)[-1]
+            if want['message'] != 'Go!':
+                break
+            empty = next(i for i in range(1, 10) if want['pictures'][i - 1] == '.')
+            act(('click', empty))
+        act(('digit', 5))
+        act(('digit', 0))
+        # More than the region keeps: the last ten pieces stay.
+        for _ in range(12):
+            act(('digit', 0))
+        kept = browser.js("return document.getElementById('news').childElementCount")
+        if kept != 10:
+            fail(f'the live region keeps {kept} pieces, not the last 10')
+        print(f'ok      names and news after {len(done)} inputs: {", ".join(done)}')
+
+    session(run, query=f'?seed={SEED}')
+
+
+def test_shots(checker, replay_program, plan_program):
+    """The window at device pixel ratios 1, 2 and 3: grounds, text colours,
+    the pictures enlarged by whole pixels, a keyboard-focused cell's ring;
+    during a match and after the computer's win."""
+    plan = read_plan(plan_program, ['computer'])[0]
+    inputs = [f"start {plan['first']} {plan['level']}"] + [f'click {c}' for c in plan['moves']]
+    views = replay(replay_program, inputs)
+    shots = tempfile.mkdtemp()
+
+    def check(browser, scale, name, pictures, colour, focused=0):
+        path = f'{shots}/{name}-{scale}.png'
+        browser.element('TttMain').screenshot(path)
+        command = [checker, str(scale), path, pictures, colour] + ([str(focused)] if focused else [])
+        result = subprocess.run(command, capture_output=True, text=True)
+        if result.returncode != 0:
+            kept = os.path.join(os.environ.get('TTT_WEB_SHOTS', tempfile.gettempdir()), os.path.basename(path))
+            shutil.copy(path, kept)
+            fail(f'{name} at {scale}x (kept as {kept}):\n{result.stderr}')
+        print(f'ok      {name} at {scale}x')
+
+    def run(browser, scale):
+        browser.wait_ready()
+        check(browser, scale, 'opening', '.' * 9, '0000FF')
+        browser.element(f"Primo({plan['first']})").click()
+        browser.element(f"Brain({plan['level']})").click()
+        browser.element('btnInizio').click()
+        browser.keys(str(plan['moves'][0]))
+        tab_to(browser, 'btnInizio')
+        tab_to(browser, 'T(9)', backwards=True)
+        check(browser, scale, 'running', views[1]['pictures'], views[1]['colour'], 9)
+        for cell in plan['moves'][1:]:
+            browser.element(f'T({cell})').click()
+        check(browser, scale, 'computer-wins', views[-1]['pictures'], views[-1]['colour'])
+
+    try:
+        for scale in (1, 2, 3):
+            session(functools.partial(run, scale=scale), query=f'?seed={SEED}', scale=scale)
+    finally:
+        shutil.rmtree(shots, ignore_errors=True)
+
+
+def alt_shift(browser, letter):
+    """An access key as the page takes it: Alt+Shift with the letter."""
+    ActionChains(browser.driver).key_down(Keys.ALT).key_down(Keys.SHIFT).send_keys(letter.lower()) \
+        .key_up(Keys.SHIFT).key_up(Keys.ALT).perform()
+
+
+def test_dialogs():
+    """The Game menu, by mouse and by keys; the help and about windows
+    opened from it, modal, closed by OK, by the close box and (about) by a
+    key typed on OK, never by Escape or Enter elsewhere, the about icon's
+    signature while it is held; the main window's match unchanged by
+    them; End and OK ending the game."""
+    def is_open(browser, window):
+        return browser.js("return document.getElementById(arguments[0] + '-dialog').open", window)
+
+    def expect_open(browser, window, want, after):
+        if is_open(browser, window) != want:
+            fail(f'{window} is {"closed" if want else "still open"} after {after}')
+
+    def run(browser):
+        browser.wait_ready()
+        # Football and OK share their letter: between matches it only
+        # moves the focus from one to the other.
+        for want in ('Brain(4)', 'btnOK', 'Brain(4)'):
+            alt_shift(browser, 'O')
+            level = browser.js("return document.querySelector('input[name=\"Brain\"]:checked').value")
+            if browser.focused() != want or level != '1':
+                fail(f'after Alt+Shift+O the focus is on {browser.focused()!r} and the level {level}; '
+                     f'wanted the focus on {want!r} and the level 1')
+        if browser.js("return document.getElementById('TttMain-frame').hidden"):
+            fail('Alt+Shift+O pressed OK between matches')
+        browser.element('btnInizio').click()
+        browser.element('T(5)').click()
+        before = page_view(browser)
+        focus = browser.focused()
+
+        # Help by mouse; Escape, Enter and letters leave it open.
+        browser.element('Gioco').click()
+        if browser.js("return document.getElementById('Gioco-items').hidden"):
+            fail('a click on Game does not open its menu')
+        browser.element('Aiuto').click()
+        expect_open(browser, 'TttAiuto', True, 'Help')
+        if browser.focused() != 'TttAiuto.lisAiuto':
+            fail(f'the help window opens with the focus on {browser.focused()!r}, not its list')
+        rows = browser.js("return [...document.getElementById('TttAiuto.lisAiuto').options].map(o => o.text)")
+        empty = [i + 1 for i, row in enumerate(rows) if row == '']
+        if len(rows) != 33 or empty != [5, 8, 20, 24, 30] or rows[18] != '_' * 54 or rows[22] != '_' * 54:
+            fail(f'the help list holds {len(rows)} rows, empty ones at {empty}')
+        for key in (Keys.ESCAPE, Keys.ESCAPE, Keys.ENTER, 'x', '5'):
+            browser.keys(key)
+            expect_open(browser, 'TttAiuto', True, f'the key {key!r} in the list')
+        browser.keys(Keys.TAB)
+        if browser.focused() != 'TttAiuto.btnOK':
+            fail(f'Tab in the help window goes to {browser.focused()!r}, not OK')
+        browser.keys(Keys.SPACE)
+        expect_open(browser, 'TttAiuto', False, 'Space on OK')
+        print('ok      help by mouse: 33 rows, Escape, Enter and letters keep it, Space on OK closes it')
+
+        # Help by keys, closed by its access key; about by keys.
+        alt_shift(browser, 'G')
+        if browser.focused() != 'Aiuto':
+            fail(f'Alt+Shift+G puts the focus on {browser.focused()!r}, not the menu\'s Help')
+        browser.keys('h')
+        expect_open(browser, 'TttAiuto', True, 'Alt+Shift+G, H')
+        alt_shift(browser, 'O')
+        expect_open(browser, 'TttAiuto', False, 'Alt+Shift+O')
+        alt_shift(browser, 'G')
+        browser.keys(Keys.DOWN, Keys.ENTER)
+        expect_open(browser, 'JTInfo', True, 'Alt+Shift+G, Down, Enter')
+        if browser.focused() != 'JTInfo.JTIcona':
+            fail(f'the about window opens with the focus on {browser.focused()!r}, not its icon')
+        icon = browser.element('JTInfo.JTIcona')
+        signature = "return !document.querySelector('#JTInfo .signature').hidden"
+        for button in ('left', 'right'):
+            actions = ActionChains(browser.driver).move_to_element(icon)
+            (actions.click_and_hold() if button == 'left' else actions.context_click()).perform()
+            held = browser.js(signature), icon.accessible_name
+            if button == 'left':
+                ActionChains(browser.driver).release().perform()
+                if held != (True, 'Signature lettering'):
+                    fail(f'while the icon is held: signature shown {held[0]}, icon named {held[1]!r}')
+            if browser.js(signature) or icon.accessible_name != 'Check-mark icon':
+                fail(f'after the {button} button is released the signature or the lettering stays')
+        for key in (Keys.ESCAPE, Keys.ENTER, 'x'):
+            browser.keys(key)
+            expect_open(browser, 'JTInfo', True, f'the key {key!r} on the icon')
+        browser.keys(Keys.TAB, 'x')
+        expect_open(browser, 'JTInfo', False, 'x typed on OK')
+        print('ok      by keys: the menu, help closed by its access key, about closed by a letter on OK')
+
+        # About by mouse, closed by the close box.
+        browser.element('Gioco').click()
+        browser.element('Info').click()
+        expect_open(browser, 'JTInfo', True, 'About')
+        browser.driver.find_element('css selector', '#JTInfo-dialog .close').click()
+        expect_open(browser, 'JTInfo', False, 'its close box')
+        after = page_view(browser)
+        if after != before or browser.focused() != focus:
+            fail(f'the windows changed the main window: {before} {focus!r} became {after} {browser.focused()!r}')
+        browser.element(f'T({before["pictures"].index(".") + 1})').click()
+        if page_view(browser)['pictures'].count('.') != before['pictures'].count('.') - 2:
+            fail('the match does not go on after the windows closed')
+        print('ok      about by mouse, closed by its close box; the match goes on')
+
+        # End, then play again; OK.
+        alt_shift(browser, 'G')
+        browser.keys('e')
+        if not browser.js("return document.getElementById('TttMain-frame').hidden && "
+                          "!document.getElementById('ended').hidden"):
+            fail('End leaves the window in place')
+        browser.driver.find_element('css selector', '#ended a').click()
+        browser.wait_ready()
+        if page_view(browser)['values'] != ['0', '0', '0']:
+            fail('playing again keeps the score')
+        browser.element('btnOK').click()
+        if not browser.js("return document.getElementById('TttMain-frame').hidden"):
+            fail('OK leaves the window in place')
+        print('ok      End and OK end the game; playing again starts afresh')
+
+    session(run, query=f'?seed={SEED}')
+
+
+def main():
+    global PAGE
+    if len(sys.argv) < 3:
+        fail(__doc__)
+    PAGE = os.path.realpath(sys.argv[1])
+    for file in ('index.html', 'page.js', 'tictactoe.js', 'tictactoe.wasm'):
+        if not os.path.isfile(os.path.join(PAGE, file)):
+            fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
+    test, args = sys.argv[2], sys.argv[3:]
+    tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0)}
+    if test not in tests or len(args) != tests[test][1]:
+        fail(__doc__)
+    tests[test][0](*args)
+
+
+if __name__ == '__main__':
+    main()
