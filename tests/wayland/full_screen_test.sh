@@ -25,7 +25,7 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >/dev/null 2>"$scratch/p
 ppid_=$!
 at_exit "stop_process $ppid_"
 
-acks() { grep -c ' -> xdg_surface@[0-9]*\.ack_configure' "$scratch/protocol.log" || true; }
+acks() { grep -c ' -> xdg_surface[@#][0-9]*\.ack_configure' "$scratch/protocol.log" || true; }
 # state: the main window's full-screen mode and size in sway's tree.
 state() {
     swaymsg -r -t get_tree | /usr/bin/python3 -c '
@@ -38,23 +38,24 @@ def walk(node):
 walk(json.load(sys.stdin))' "$1"
 }
 # unanswered: each xdg_surface whose last configure the program
-# acknowledged with no commit of its surface after it.
+# acknowledged with no commit of its surface after it. The log names an
+# object interface@id up to libwayland 1.21, interface#id after.
 unanswered() {
     awk '
-        match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), f, /[@,)]/)
-            surface["xdg_surface@" f[2]] = "wl_surface@" f[4]
+        match($0, /get_xdg_surface\(new id xdg_surface[@#][0-9]+, wl_surface[@#][0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), f, /[@#,)]/)
+            surface[f[2]] = f[4]
         }
-        / -> xdg_surface@[0-9]+\.ack_configure/ {
-            match($0, /xdg_surface@[0-9]+/)
-            waiting[substr($0, RSTART, RLENGTH)] = 1
+        / -> xdg_surface[@#][0-9]+\.ack_configure/ {
+            match($0, /xdg_surface[@#][0-9]+/)
+            waiting[substr($0, RSTART + 12, RLENGTH - 12)] = 1
         }
-        / -> wl_surface@[0-9]+\.commit\(\)/ {
-            match($0, /wl_surface@[0-9]+/)
-            s = substr($0, RSTART, RLENGTH)
+        / -> wl_surface[@#][0-9]+\.commit\(\)/ {
+            match($0, /wl_surface[@#][0-9]+/)
+            s = substr($0, RSTART + 11, RLENGTH - 11)
             for (x in waiting) if (surface[x] == s) delete waiting[x]
         }
-        END { for (x in waiting) print x }
+        END { for (x in waiting) print "xdg_surface " x }
     ' "$scratch/protocol.log"
 }
 # quiet: waits until the protocol log has not grown for a second (at most
