@@ -6,8 +6,9 @@
 # frame (KDE's KWin, until then, goes on showing the window full screen);
 # so each time, once the program has answered the compositor, its last
 # acknowledgement of a configure must be followed by a commit of its
-# surface, as the program's own protocol log shows, and sway must see the
-# window at its own size and not full screen.
+# surface, as the program's own protocol log shows, and sway must no
+# longer show the window full screen. (Where sway puts it back is sway's
+# own rule: sway 1.7 floats it again at its size, sway 1.10 tiles it.)
 # usage: full_screen_test.sh PROGRAM
 # shellcheck source=../../scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
@@ -81,7 +82,7 @@ if [ -z "$app_id" ] || [ -z "$(state "$app_id")" ]; then
     exit 1
 fi
 quiet
-read -r _ width height < <(state "$app_id")
+echo "sway shows the window at $(state "$app_id" | cut -d' ' -f2-) before"
 
 failures=0
 for n in $(seq "$times"); do
@@ -96,11 +97,11 @@ for n in $(seq "$times"); do
     elif [ -n "$left" ]; then
         echo "FAILED $n: $left acknowledged the compositor's last configure but sent no frame after it"
         failures=$((failures + 1))
-    elif [ "$now" != "0 $width $height" ]; then
-        echo "FAILED $n: sway shows the window as '$now' (full-screen mode, width, height), not '0 $width $height'"
+    elif [ "${now%% *}" != 0 ]; then
+        echo "FAILED $n: sway still shows the window full screen ('$now': mode, width, height)"
         failures=$((failures + 1))
     else
-        echo "$n: $(($(acks) - before)) configures acknowledged, the last followed by a frame; the window ${width}x$height"
+        echo "$n: $(($(acks) - before)) configures acknowledged, the last followed by a frame; sway shows the window at ${now#* }"
     fi
 done
 if [ "$failures" -gt 0 ]; then
