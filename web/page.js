@@ -133,6 +133,24 @@ function pressAccessKey(scope, letter, locked) {
     return true;
 }
 
+// The window's Tab stops in order: the enabled cells, the chosen option
+// of each group, Start and OK.
+function tabStops(tttMain) {
+    return [...tttMain.querySelectorAll('button, input')]
+        .filter(e => !e.disabled && e.tabIndex >= 0 && (e.type !== 'radio' || e.checked));
+}
+
+// Tab from the last stop goes round to the first, and Shift+Tab from the
+// first to the last, as in a window. Returns whether it went round.
+function tabRound(tttMain, backwards) {
+    const stops = tabStops(tttMain);
+    const edge = backwards ? stops[0] : stops[stops.length - 1];
+    if (!edge || document.activeElement !== edge)
+        return false;
+    (backwards ? stops[stops.length - 1] : stops[0]).focus();
+    return true;
+}
+
 function cellOf(element) {
     const match = element && /^T\(([1-9])\)$/.exec(element.id);
     return match ? Number(match[1]) : 0;
@@ -196,7 +214,10 @@ async function play() {
             return;
         }
         const cell = cellOf(event.target);
-        if (cell && event.key in arrows) {
+        if (event.key === 'Tab') {
+            if (tabRound(tttMain, event.shiftKey))
+                event.preventDefault();
+        } else if (cell && event.key in arrows) {
             event.preventDefault();
             answer(call('ttt_arrow', ['number', 'number', 'string'], cell, arrows[event.key], focusedControl(tttMain)));
         } else if (event.key === 'Enter' && event.repeat) {

@@ -3,7 +3,8 @@
 // in order, a line a step (keys pressed, or a key held down) or a check of
 // what the window shows after the last step. The file's head tells its
 // format; this reader keeps only the lines meant for `frontEnd` ("qt" or
-// "win32"): those without a prefix and those with "frontEnd:".
+// "win32"; the web page's test reads the table itself): those without a
+// prefix and those with "frontEnd:".
 #pragma once
 
 #include <cstdint>

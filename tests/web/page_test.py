@@ -6,10 +6,12 @@ the folder or any file it lacks. Each test also fails on an error in the
 browser's console.
 
 usage: page_test.py PAGE_DIR layout LAYOUT.tsv
-       page_test.py PAGE_DIR match mouse|keys MATCH_PLAN REPLAY
+       page_test.py PAGE_DIR match mouse|keys|touch MATCH_PLAN REPLAY
        page_test.py PAGE_DIR access REPLAY
        page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
        page_test.py PAGE_DIR dialogs
+       page_test.py PAGE_DIR touch_dialogs
+       page_test.py PAGE_DIR key_cases KEY_CASES.tsv
 """
 
 import functools
@@ -124,6 +126,26 @@ class Browser:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def shifted(self, key):
+        """The key pressed with Shift held down (the keys of one `keys`
+        call each go down and up alone, Shift among them)."""
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key).key_up(Keys.SHIFT).perform()
+
+    # The keys `hold` can hold, as Chromium's input layer names them.
+    HELD = {'Return': {'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13, 'text': '\r'},
+            'space': {'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32, 'text': ' '}}
+
+    def hold(self, name):
+        """The key (Return or space) held down until the keyboard repeats
+        it three times, then let go."""
+        if name not in self.HELD:
+            fail(f'the test cannot hold the key {name!r}')
+        key = self.HELD[name]
+        for repeat in (False, True, True, True):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyDown', 'autoRepeat': repeat, **key})
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
+                                    {'type': 'keyUp', **{k: v for k, v in key.items() if k != 'text'}})
 
     def focused(self):
         return self.js("""const e = document.activeElement;
@@ -620,6 +642,130 @@ def test_dialogs():
     session(run, query=f'?seed={SEED}')
 
 
+def read_key_cases(path):
+    """The cases of the shared keyboard table (its head tells the format)
+    that the page plays: each a name, a seed and its lines (number, kind,
+    fields), the lines without a prefix and those marked "web:"."""
+    cases = []
+    with open(path, encoding='utf-8') as table:
+        for number, text in enumerate(table, 1):
+            text = text.rstrip('\n')
+            if not text or text.startswith('#'):
+                continue
+            kind, *fields = text.split('\t')
+            if ':' in kind:
+                prefix, kind = kind.split(':', 1)
+                if prefix != 'web':
+                    continue
+            if kind == 'case':
+                cases.append({'name': fields[0], 'seed': int(fields[1]), 'lines': []})
+            elif not cases:
+                fail(f'{path}:{number}: a line before the first case')
+            else:
+                cases[-1]['lines'].append((number, kind, fields))
+    if not cases:
+        fail(f'no cases in {path}')
+    return cases
+
+
+# The table's key names as Selenium sends them; KP_0..KP_9 the keypad's.
+KEY_NAMES = {'Tab': Keys.TAB, 'Up': Keys.UP, 'Down': Keys.DOWN, 'Left': Keys.LEFT, 'Right': Keys.RIGHT,
+             'space': Keys.SPACE, 'Return': Keys.ENTER, 'Escape': Keys.ESCAPE,
+             **{f'KP_{d}': getattr(Keys, f'NUMPAD{d}') for d in range(10)}}
+
+
+def press(browser, name):
+    """One key of the table, with its modifiers: an access key (alt+s) as
+    the page takes it, Alt+Shift with the letter."""
+    *modifiers, base = name.split('+')
+    key = KEY_NAMES.get(base, base if len(base) == 1 and base.isalnum() else None)
+    if key is None or modifiers not in ([], ['alt'], ['shift']) or modifiers == ['alt'] and not base.isalpha():
+        fail(f'the table names a key the test cannot press: {name!r}')
+    if modifiers == ['alt']:
+        alt_shift(browser, base)
+    elif modifiers == ['shift']:
+        browser.shifted(key)
+    else:
+        browser.keys(key)
+
+
+def top_window(browser):
+    """The window on top as the table names it: the open modal window,
+    else menu while the Game menu is open, else TttMain."""
+    return browser.js("""const dialog = document.querySelector('dialog[open]');
+        if (dialog) return dialog.id.replace(/-dialog$/, '');
+        return document.getElementById('Gioco-items').hidden ? 'TttMain' : 'menu';""")
+
+
+def fresh_news(browser):
+    """The pieces added to the live region since the last call."""
+    return browser.js("""const fresh = [...document.getElementById('news').children].filter(p => !p.dataset.heard);
+        fresh.forEach(p => { p.dataset.heard = 'yes'; });
+        return fresh.map(p => p.textContent);""")
+
+
+def observe(browser, kind, control, heard):
+    """What the page shows for a check of the table's kind."""
+    if kind == 'window':
+        return top_window(browser)
+    if kind == 'focus':
+        return browser.focused()
+    if kind == 'cells':
+        pictures = page_view(browser)['pictures']
+        return '/'.join(pictures[row:row + 3] for row in (0, 3, 6))
+    if kind in ('checked', 'enabled'):
+        return browser.js("""const control = document.getElementById(arguments[0]);
+            if (!control) return '<no control>';
+            const input = control.querySelector('input') || control;
+            return (arguments[1] ? input.checked : !input.disabled) ? '1' : '0';""", control, kind == 'checked')
+    return '|'.join(heard)
+
+
+def test_key_cases(table):
+    """The shared table of keyboard, focus and speech cases, each on a page
+    fresh from ?seed=N: its keys sent, then each check read from the page
+    (the focused control's id, the cells' pictures, the options' states,
+    the pieces the polite live region got during the step)."""
+    cases = read_key_cases(table)
+    failures = []
+
+    def play(case, browser):
+        browser.wait_ready()
+        heard = []
+        for number, kind, fields in case['lines']:
+            if kind in ('keys', 'hold'):
+                fresh_news(browser)
+                if kind == 'hold':
+                    browser.hold(fields[0])
+                else:
+                    for name in fields[0].split():
+                        press(browser, name)
+                heard = fresh_news(browser)
+                continue
+            if kind not in ('window', 'focus', 'cells', 'checked', 'enabled', 'news', 'silent'):
+                fail(f'{table}:{number}: an unknown kind {kind!r}')
+            want = '' if kind == 'silent' else fields[1] if kind in ('checked', 'enabled') else fields[0]
+            control = fields[0] if kind in ('checked', 'enabled', 'focus') else ''
+            if kind in ('checked', 'enabled', 'focus'):
+                window = top_window(browser)
+                control = element_id('TttMain' if window == 'menu' else window, control)
+                if kind == 'focus':
+                    want = control
+            got = observe(browser, kind, control, heard)
+            if got != want:
+                failures.append(f"case '{case['name']}', line {number} ({kind} {' '.join(fields)}): "
+                                f"{got!r}, not {want!r}")
+
+    for case in cases:
+        before = len(failures)
+        session(functools.partial(play, case), query=f"?seed={case['seed']}")
+        verdict = 'ok  ' if len(failures) == before else 'FAIL'
+        print(f"{verdict}    case '{case['name']}', seed {case['seed']}: {len(case['lines'])} lines", flush=True)
+    if failures:
+        fail(f'{len(failures)} checks of the table do not hold in the page:\n  ' + '\n  '.join(failures))
+    print(f'ok      {len(cases)} keyboard cases played as the table says')
+
+
 def main():
     global PAGE
     if len(sys.argv) < 3:
@@ -630,7 +776,7 @@ def main():
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
-             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0)}
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)

@@ -107,7 +107,7 @@ cases=0 case_name='' news_from=0
 number=0
 while IFS=$'\t' read -r -u 3 kind a b c; do
     number=$((number + 1))
-    case $kind in '' | '#'*) continue ;; qt:*) continue ;; win32:*) kind=${kind#win32:} ;; esac
+    case $kind in '' | '#'*) continue ;; qt:* | web:*) continue ;; win32:*) kind=${kind#win32:} ;; esac
     case $kind in
     case)
         end_case
