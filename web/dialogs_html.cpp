@@ -128,9 +128,13 @@ std::string dialogsCss()
         << ".list{position:absolute;margin:0;padding:0;border:2px inset;font:inherit;overflow-y:scroll}\n"
         << "#" << a::JTInfo.name << "{cursor:no-drop}\n"
         << "#" << a::JTInfo.name << " .icon,#" << a::JTInfo.name << " .command{cursor:default}\n"
-        << ".icon{background-size:32px 32px}\n"
+        // A finger held on the icon keeps it pressed, even as it slides a
+        // little: no panning, no text selection or callout from it.
+        << ".icon{background-size:32px 32px;touch-action:none;-webkit-user-select:none;user-select:none;"
+           "-webkit-touch-callout:none}\n"
         << ".signature{position:absolute;left:0;top:0;margin:0;white-space:pre;font:inherit;line-height:"
         << fontPixels(a::JTInfo.font->points) + 3 << "px}\n"
+        << ".signature{-webkit-user-select:none;user-select:none}\n"
         << ".signature[hidden]{display:none}\n"
         << ".notice{font:" << fontCss(*w.font) << "}\n";
     return out.str();

@@ -191,7 +191,9 @@ std::string css()
         << "body{margin:8px;background:#ffffff}\n"
         << ".frame-window{display:inline-block;border:2px solid;border-color:#dfdfdf #000 #000 #dfdfdf;"
            "box-shadow:inset 1px 1px #fff,inset -1px -1px #808080;padding:2px;background:"
-        << colourCss(w.ground) << "}\n"
+        << colourCss(w.ground)
+        // Quick taps on the board are two moves, not a zoom.
+        << ";touch-action:manipulation}\n"
         << ".title{font:" << fontCss(*w.font) << ";color:#fff;background:#000080;padding:2px 4px;margin-bottom:1px}\n"
         << ".window{position:relative;overflow:hidden;background:" << colourCss(w.ground)
         << ";color:" << colourCss(w.text) << ";font:" << fontCss(*w.font) << "}\n"

@@ -45,6 +45,9 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
     from selenium.webdriver.common.keys import Keys
 except ImportError:
     fail('no Selenium for /usr/bin/python3: install the Debian package python3-selenium '
@@ -90,9 +93,10 @@ class Server:
 
 
 class Browser:
-    """Headless Chromium on the page, at a device pixel ratio."""
+    """Headless Chromium on the page, at a device pixel ratio; with touch,
+    as a touch screen's browser (touch events, a coarse pointer)."""
 
-    def __init__(self, server, query='', scale=1, without_webassembly=False):
+    def __init__(self, server, query='', scale=1, without_webassembly=False, touch=False):
         self.server = server
         self.profile = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
@@ -109,6 +113,9 @@ class Browser:
             # A browser without WebAssembly, as the page meets it.
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                         {'source': 'delete globalThis.WebAssembly;'})
+        if touch:
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        self.held = None
         self.driver.get(server.url + query)
 
     def wait_ready(self):
@@ -146,6 +153,43 @@ class Browser:
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyDown', 'autoRepeat': repeat, **key})
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
                                     {'type': 'keyUp', **{k: v for k, v in key.items() if k != 'text'}})
+
+    def tap(self, element):
+        """A finger's quick tap on the element's middle."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to(element).pointer_down().pointer_up()
+        actions.perform()
+
+    def touch_hold(self, element):
+        """A finger put on the element and kept there, sliding across it
+        from near its left edge to near its right as a finger held for a
+        while does. (Headless Chromium never takes injected touches for a
+        long press, so a still finger lifted would count as a tap, with
+        the mouse events that follow one; a finger that slides is none.)"""
+        box = self.js("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height];",
+                      element)
+        y = box[1] + box[3] / 2
+        steps = [box[0] + box[2] * (0.1 + 0.8 * i / 4) for i in range(5)]
+        for x in steps:
+            self.touch_event('touchMove' if self.held else 'touchStart', [{'x': x, 'y': y}])
+            self.held = (x, y)
+
+    def touch_menu(self):
+        """The context menu event that a long touch brings, on what the held
+        finger touches (headless Chromium raises none of its own); returns
+        whether the page took it, cancelling the browser's menu."""
+        return self.js("""const [x, y] = arguments;
+            const event = new PointerEvent('contextmenu', {bubbles: true, cancelable: true, composed: true,
+                                                          pointerType: 'touch', clientX: x, clientY: y});
+            return !document.elementFromPoint(x, y).dispatchEvent(event);""", *self.held)
+
+    def touch_release(self):
+        """The held finger lifted."""
+        self.touch_event('touchEnd', [])
+        self.held = None
+
+    def touch_event(self, kind, points):
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
 
     def focused(self):
         return self.js("""const e = document.activeElement;
@@ -354,9 +398,21 @@ def move_by_keys(browser, cell, turn):
 
 
 def test_match(mode, plan_program, replay_program):
-    """A win, a loss and a draw with the seed, by mouse or by keys, each
-    ending as the game's own Match ends it."""
+    """A win, a loss and a draw with the seed, by mouse, by keys or by
+    touch, each ending as the game's own Match ends it. By touch, each tap
+    also says what the same input replayed through the Match says, once:
+    a tap played again through the mouse events after it would say more."""
     plans = read_plan(plan_program, ['human', 'computer', 'draw'])
+    done = []
+
+    def tap(browser, control, step=None):
+        browser.tap(browser.element(control))
+        if step:
+            done.append(step)
+        news = fresh_news(browser)
+        want = replay(replay_program, done)[-1]['news'] if step else ''
+        if news != ([want] if want else []):
+            fail(f'a tap on {control} brought the news {news}, not {want!r}')
 
     def play(browser):
         browser.wait_ready()
@@ -365,6 +421,10 @@ def test_match(mode, plan_program, replay_program):
                 browser.element(f"Primo({plan['first']})").click()
                 browser.element(f"Brain({plan['level']})").click()
                 browser.element('btnInizio').click()
+            elif mode == 'touch':
+                tap(browser, f"Primo({plan['first']})")
+                tap(browser, f"Brain({plan['level']})")
+                tap(browser, 'btnInizio', f"start {plan['first']} {plan['level']}")
             elif plans.index(plan) == 1 and plan['level'] != 4:
                 # Alt+Shift with the captions' letters (Football's is OK's too).
                 for control in (f"Primo({plan['first']})", f"Brain({plan['level']})", 'btnInizio'):
@@ -378,6 +438,8 @@ def test_match(mode, plan_program, replay_program):
             for turn, cell in enumerate(plan['moves']):
                 if mode == 'mouse':
                     browser.element(f'T({cell})').click()
+                elif mode == 'touch':
+                    tap(browser, f'T({cell})', f'click {cell}')
                 else:
                     move_by_keys(browser, cell, turn)
             view = page_view(browser, names=True)
@@ -394,7 +456,7 @@ def test_match(mode, plan_program, replay_program):
                 fail(f"{plan['result']} by {mode}:\n  " + '\n  '.join(faults))
             print(f"ok      {plan['result']} by {mode}: {''.join(map(str, plan['moves']))}, {view['message']}")
 
-    session(play, query=f'?seed={SEED}')
+    session(play, query=f'?seed={SEED}', touch=mode == 'touch')
 
 
 def test_access(replay_program):
@@ -766,6 +828,61 @@ def test_key_cases(table):
     print(f'ok      {len(cases)} keyboard cases played as the table says')
 
 
+def test_touch_dialogs():
+    """By touch: the Game menu, help and about opened and closed by taps;
+    a finger held on the about icon shows the lettering and the
+    signature until it lifts, and meanwhile neither the browser's context
+    menu nor a text selection comes; no control of the windows zooms on a
+    double tap."""
+    def run(browser):
+        browser.wait_ready()
+        # A double tap zooms unless the element or one around it says not to.
+        zooming = browser.js("""return [...document.querySelectorAll('#TttMain-frame *, dialog *')].filter(e => {
+                for (let at = e; at; at = at.parentElement)
+                    if (['manipulation', 'none'].includes(getComputedStyle(at).touchAction)) return false;
+                return true;
+            }).map(e => e.id || e.tagName);""")
+        if zooming:
+            fail(f'a double tap zooms the page on {zooming}')
+
+        def tap(control, window, want):
+            browser.tap(browser.element(control))
+            shown = {'menu': "!document.getElementById('Gioco-items').hidden"}.get(
+                window, f"document.getElementById('{window}-dialog').open")
+            if browser.js('return ' + shown) != want:
+                fail(f'after a tap on {control} {window} is {"closed" if want else "still open"}')
+
+        for item, window, ok, focus in (('Aiuto', 'TttAiuto', 'TttAiuto.btnOK', 'TttAiuto.lisAiuto'),
+                                        ('Info', 'JTInfo', 'JTInfo.btn_OK', 'JTInfo.JTIcona')):
+            tap('Gioco', 'menu', True)
+            tap(item, window, True)
+            if browser.focused() != focus:
+                fail(f'{window} opens by touch with the focus on {browser.focused()!r}, not {focus!r}')
+            if window == 'JTInfo':
+                icon = browser.element('JTInfo.JTIcona')
+                signature = "return !document.querySelector('#JTInfo .signature').hidden"
+                browser.touch_hold(icon)
+                held = browser.js(signature), icon.accessible_name
+                if held != (True, 'Signature lettering'):
+                    fail(f'while a finger holds the icon: signature shown {held[0]}, icon named {held[1]!r}')
+                if not browser.touch_menu():
+                    fail("a long touch on the icon leaves the browser's context menu to come")
+                selected = browser.js("""return getSelection().toString() ||
+                    [document.getElementById('JTInfo.JTIcona'), document.querySelector('#JTInfo .signature')]
+                    .filter(e => getComputedStyle(e).userSelect !== 'none').map(e => e.className).join(' ');""")
+                if selected:
+                    fail(f'a long touch on the icon may select text: {selected!r}')
+                browser.touch_release()
+                if browser.js(signature) or icon.accessible_name != 'Check-mark icon':
+                    fail('after the finger lifts from the icon the signature or the lettering stays')
+                print('ok      the about icon held by touch: lettering and signature until the finger lifts, '
+                      'no menu, no selection')
+            tap(ok, window, False)
+            print(f'ok      {window} opened from the Game menu and closed by taps')
+
+    session(run, query=f'?seed={SEED}', touch=True)
+
+
 def main():
     global PAGE
     if len(sys.argv) < 3:
@@ -776,7 +893,8 @@ def main():
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
-             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1)}
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1),
+             'touch_dialogs': (test_touch_dialogs, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)
