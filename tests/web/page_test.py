@@ -843,7 +843,7 @@ def test_touch_dialogs():
                 return true;
             }).map(e => e.id || e.tagName);""")
         if zooming:
-            fail(f'a double tap zooms the page on {zooming}')
+            fail(f'a double tap zooms the page on {len(zooming)} elements: {", ".join(zooming[:8])}...')
 
         def tap(control, window, want):
             browser.tap(browser.element(control))
