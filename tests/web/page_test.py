@@ -105,7 +105,7 @@ class Server:
 class Browser:
     """Headless Chromium on the page, at a device pixel ratio."""
 
-    def __init__(self, server, query='', scale=1, without_webassembly=False):
+    def __init__(self, server, query='', scale=1, without_webassembly=False, without_service_workers=False):
         self.server = server
         self.profile = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
@@ -122,6 +122,10 @@ class Browser:
             # A browser without WebAssembly, as the page meets it.
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                         {'source': 'delete globalThis.WebAssembly;'})
+        if without_service_workers:
+            # As on a plain http: address other than localhost.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                        {'source': 'delete Navigator.prototype.serviceWorker;'})
         self.driver.get(server.url + query)
 
     def app_manifest(self):
@@ -677,17 +681,24 @@ def wait_cached(browser, page, old=()):
         time.sleep(0.1)
     if caches is None:
         fail('no service worker came to control the page')
-    missing = {name: sorted(want - set(urls)) for name, urls in caches.items()}
-    fail(f'the page\'s caches are not one complete cache of this build (besides {list(old)}); '
-         f'each lacks: {missing}')
+    found = {name + (' (the old build\'s)' if name in old else ''): sorted(want - set(urls))
+             for name, urls in caches.items()}
+    fail(f'the page\'s caches are not one complete cache of a new build; the caches and what each lacks: {found}')
 
 
 def test_offline(replay_program, cmake, writer, template):
     """After the first visit the page opens and plays from its service
     worker's cache while the server refuses everything, with and without
     ?seed=; a new build of the folder is taken after a reload, its cache
-    replacing the old one."""
+    replacing the old one. The worker comes only after the WebAssembly;
+    without service workers the page plays as before."""
+    registered = "return navigator.serviceWorker.getRegistration().then(r => r !== undefined)"
+
     def offline(browser):
+        time.sleep(1)
+        if browser.js(registered):
+            fail('the page registered its service worker before its WebAssembly came')
+        browser.server.gate.set()
         browser.wait_ready()
         wait_cached(browser, PAGE)
         browser.server.offline.set()
@@ -718,7 +729,17 @@ def test_offline(replay_program, cmake, writer, template):
         print(f'ok      offline: opened and played with ?seed= and without; the server was asked only for '
               f'the worker\'s updates ({len(browser.server.refused)} times)')
 
-    session(offline)
+    session(offline, slow=('tictactoe.wasm',))
+
+    def without_workers(browser):
+        browser.wait_ready()
+        browser.element('btnInizio').click()
+        browser.element('T(5)').click()
+        if page_view(browser)['pictures'].count('.') != 7:
+            fail('without service workers a click on T(5) after Start does not play')
+        print('ok      without service workers the page plays, with nothing in the console')
+
+    session(without_workers, without_service_workers=True)
 
     copy = tempfile.mkdtemp()
     folder = os.path.join(copy, 'page')
