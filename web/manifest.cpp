@@ -74,8 +74,8 @@ std::string manifestLinks(const std::vector<AppIcon> &icons)
     // The smallest icon: home screens scale it down to their own size.
     const AppIcon &touch = icons.front();
     return std::string("<link rel=\"manifest\" href=\"") + ManifestFile + "\">\n"
-           + "<link rel=\"apple-touch-icon\" sizes=\"" + std::to_string(touch.size) + 'x'
-           + std::to_string(touch.size) + "\" href=\"" + touch.file + "\">\n";
+           + "<link rel=\"apple-touch-icon\" sizes=\"" + std::to_string(touch.size) + 'x' + std::to_string(touch.size)
+           + "\" href=\"" + touch.file + "\">\n";
 }
 
 }  // namespace web

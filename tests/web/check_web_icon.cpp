@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (size % icon.width != 0 || icon.width != icon.height) {
-        std::fprintf(stderr, "check_web_icon: %d is no whole multiple of the board icon's %d x %d\n", size,
-                     icon.width, icon.height);
+        std::fprintf(stderr, "check_web_icon: %d is no whole multiple of the board icon's %d x %d\n", size, icon.width,
+                     icon.height);
         return 1;
     }
     const int k = size / icon.width;
@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
             const design::Rgb c = icon.colourAt(x / k, y / k);
             const bool same = opaque ? got == qRgb(c.red, c.green, c.blue) : qAlpha(got) == 0;
             if (!same && faults++ < 20)
-                std::fprintf(stderr, "check_web_icon: %s at (%d, %d) is %08X, not %s of the icon's (%d, %d)\n",
-                             argv[2], x, y, got, opaque ? "the colour" : "transparent as", x / k, y / k);
+                std::fprintf(stderr, "check_web_icon: %s at (%d, %d) is %08X, not %s of the icon's (%d, %d)\n", argv[2],
+                             x, y, got, opaque ? "the colour" : "transparent as", x / k, y / k);
         }
     }
     return faults == 0 ? 0 : 1;
