@@ -780,6 +780,8 @@ def test_manifest(checker):
     def run(browser):
         browser.wait_ready()
         url, errors, text, installability = browser.app_manifest()
+        if not url:
+            fail('the browser finds no manifest linked from the page')
         if url != browser.server.url + 'manifest.webmanifest' or errors:
             fail(f'the browser read the manifest {url!r} with errors {errors}')
         for _ in range(100):
