@@ -4,13 +4,15 @@
 // paint shows the window before the WebAssembly has loaded), style.css
 // (the classic look of the controls, the fonts, the cells' focus ring and
 // pointer, the pictures enlarged by whole pixels) and the pictures as PNG;
-// with the Game menu and the help and about windows of dialogs_html.cpp.
+// with the Game menu and the help and about windows of dialogs_html.cpp,
+// and the web app manifest with its icons (manifest.cpp).
 // usage: make_page OUT_DIR
 #include "design/main_window.h"
 #include "game/match.h"
 #include "game/random_source.h"
 #include "web/dialogs_html.h"
 #include "web/html.h"
+#include "web/manifest.h"
 #include "web/page_facts.h"
 #include "web/png.h"
 
@@ -20,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,7 +157,7 @@ std::string Page::html() const
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<title>" << escaped(w.caption) << "</title>\n"
         << "<link rel=\"icon\" href=\"" << web::pictureFile(design::Picture::BoardIcon) << "\">\n"
-        << "<link rel=\"stylesheet\" href=\"style.css\">\n";
+        << manifestLinks(appIcons()) << "<link rel=\"stylesheet\" href=\"style.css\">\n";
     out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
         << "</div>\n"
@@ -277,5 +280,9 @@ int main(int argc, char *argv[])
         if (const char *file = web::pictureFile(picture))
             ok = ok && write(dir + '/' + file, web::png(design::image(picture)));
     }
+    const std::vector<web::AppIcon> icons = web::appIcons();
+    ok = ok && write(dir + '/' + web::ManifestFile, web::manifest(icons));
+    for (const web::AppIcon &icon : icons)
+        ok = ok && write(dir + '/' + icon.file, web::png(icon.picture));
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the main window to it and draws its answer (see front.cpp). The page
 // arrives already showing the window as it opens; this adds the playing.
 import { openDialog, setUpMenu } from './dialogs.js';
+import { keepForOffline } from './offline.js';
 import createGame from './tictactoe.js';
 
 // The control (its design name, the element's id) that holds the focus,
@@ -228,4 +229,5 @@ async function play() {
     tttMain.dataset.ready = 'yes';
 }
 
-play();
+// Kept for offline play once it plays (or has said why it cannot).
+play().finally(keepForOffline);

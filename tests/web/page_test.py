@@ -12,10 +12,13 @@ usage: page_test.py PAGE_DIR layout LAYOUT.tsv
        page_test.py PAGE_DIR dialogs
        page_test.py PAGE_DIR touch_dialogs
        page_test.py PAGE_DIR key_cases KEY_CASES.tsv
+       page_test.py PAGE_DIR offline REPLAY CMAKE WRITE_SERVICE_WORKER.cmake SERVICE_WORKER.js
+       page_test.py PAGE_DIR manifest CHECK_WEB_ICON
 """
 
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -56,7 +59,8 @@ except ImportError:
 
 class Server:
     """The page's folder at BASE on 127.0.0.1; `slow` names files held back
-    for a while before they are sent."""
+    for a while before they are sent. Once `offline` is set it answers
+    every request with 503 and notes it in `refused`."""
 
     def __init__(self, page, slow=()):
         self.root = tempfile.mkdtemp()
@@ -64,10 +68,21 @@ class Server:
         os.symlink(page, self.root + BASE.rstrip('/'))
         self.strays = []
         self.gate = threading.Event()
+        self.offline = threading.Event()
+        self.refused = []
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
+            # The types a web server must send, known here without the
+            # system's table.
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
             def do_GET(self):
+                if server.offline.is_set():
+                    server.refused.append(self.path)
+                    self.send_error(503)
+                    return
                 path = self.path.split('?')[0]
                 if not path.startswith(BASE) or not os.path.isfile(server.root + path) and path != BASE:
                     server.strays.append(self.path)
@@ -96,7 +111,8 @@ class Browser:
     """Headless Chromium on the page, at a device pixel ratio; with touch,
     as a touch screen's browser (touch events, a coarse pointer)."""
 
-    def __init__(self, server, query='', scale=1, without_webassembly=False, touch=False):
+    def __init__(self, server, query='', scale=1, without_webassembly=False, touch=False,
+                 without_service_workers=False):
         self.server = server
         self.profile = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
@@ -116,7 +132,20 @@ class Browser:
         if touch:
             self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         self.held = None
+        if without_service_workers:
+            # As on a plain http: address other than localhost.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                        {'source': 'delete Navigator.prototype.serviceWorker;'})
         self.driver.get(server.url + query)
+
+    def app_manifest(self):
+        """The web app manifest as the browser read it: its address, the
+        errors in it, its text, and why the browser would not install the
+        page (nothing when it would)."""
+        got = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        installability = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+        return (got.get('url', ''), got.get('errors', []), got.get('data', ''),
+                installability.get('installabilityErrors', []))
 
     def wait_ready(self):
         for _ in range(300):
@@ -212,8 +241,9 @@ class Browser:
 
 
 def session(test, **kwargs):
-    """Runs test(browser) on a fresh server and browser."""
-    server = Server(PAGE, kwargs.pop('slow', ()))
+    """Runs test(browser) on a fresh server and browser, on the folder
+    `page` (the page under test unless given)."""
+    server = Server(kwargs.pop('page', PAGE), kwargs.pop('slow', ()))
     try:
         browser = Browser(server, **kwargs)
         try:
@@ -881,6 +911,172 @@ def test_touch_dialogs():
             print(f'ok      {window} opened from the Game menu and closed by taps')
 
     session(run, query=f'?seed={SEED}', touch=True)
+WORKER = 'service_worker.js'
+
+
+def cached(browser):
+    """Once a service worker controls the page, each of the origin's
+    caches with the addresses it holds; None before."""
+    return browser.js("""return (async () => {
+        if (!navigator.serviceWorker || !navigator.serviceWorker.controller)
+            return null;
+        const out = {};
+        for (const name of await caches.keys())
+            out[name] = (await (await caches.open(name)).keys()).map(r => r.url);
+        return out;
+    })();""")
+
+
+def wait_cached(browser, page, old=()):
+    """Waits until a service worker controls the page with one cache, none
+    of `old`, that holds the folder's address and every file now in the
+    folder `page` (but the worker's own script, which the browser keeps);
+    returns the cache's name."""
+    want = {browser.server.url} | {browser.server.url + f for f in os.listdir(page) if f != WORKER}
+    caches = None
+    for _ in range(300):
+        caches = cached(browser)
+        if caches is not None and len(caches) == 1:
+            (name, urls), = caches.items()
+            if name not in old and want <= set(urls):
+                return name
+        time.sleep(0.1)
+    if caches is None:
+        fail('no service worker came to control the page')
+    found = {name + (' (the old build\'s)' if name in old else ''): sorted(want - set(urls))
+             for name, urls in caches.items()}
+    fail(f'the page\'s caches are not one complete cache of a new build; the caches and what each lacks: {found}')
+
+
+def test_offline(replay_program, cmake, writer, template):
+    """After the first visit the page opens and plays from its service
+    worker's cache while the server refuses everything, with and without
+    ?seed=; a new build of the folder is taken after a reload, its cache
+    replacing the old one. The worker comes only after the WebAssembly;
+    without service workers the page plays as before."""
+    registered = "return navigator.serviceWorker.getRegistration().then(r => r !== undefined)"
+
+    def offline(browser):
+        time.sleep(1)
+        if browser.js(registered):
+            fail('the page registered its service worker before its WebAssembly came')
+        browser.server.gate.set()
+        browser.wait_ready()
+        wait_cached(browser, PAGE)
+        browser.server.offline.set()
+        browser.driver.get(browser.server.url + f'?seed={SEED}')
+        browser.wait_ready()
+        # The computer first at Football: its chance move comes from the seed.
+        inputs = ['start 1 4']
+        browser.element('Primo(1)').click()
+        browser.element('Brain(4)').click()
+        browser.element('btnInizio').click()
+        empty = replay(replay_program, inputs)[-1]['pictures'].index('.') + 1
+        browser.element(f'T({empty})').click()
+        inputs.append(f'click {empty}')
+        want, got = replay(replay_program, inputs)[-1], page_view(browser)
+        if (got['pictures'], got['message']) != (want['pictures'], want['message']):
+            fail(f'offline with the seed the board is {got["pictures"]} ({got["message"]!r}), '
+                 f'not {want["pictures"]} ({want["message"]!r})')
+        browser.driver.get(browser.server.url)
+        browser.wait_ready()
+        browser.element('btnInizio').click()
+        browser.element('T(5)').click()
+        pictures = page_view(browser)['pictures']
+        if pictures[4] == '.' or pictures.count('.') != 7:
+            fail(f'offline a click on T(5) after Start leaves the board {pictures}')
+        asked = [p for p in browser.server.refused if p.split('?')[0] != BASE + WORKER]
+        if asked:
+            fail(f'offline the page still asked the server for {asked}')
+        print(f'ok      offline: opened and played with ?seed= and without; the server was asked only for '
+              f'the worker\'s updates ({len(browser.server.refused)} times)')
+
+    session(offline, slow=('tictactoe.wasm',))
+
+    def without_workers(browser):
+        browser.wait_ready()
+        browser.element('btnInizio').click()
+        browser.element('T(5)').click()
+        if page_view(browser)['pictures'].count('.') != 7:
+            fail('without service workers a click on T(5) after Start does not play')
+        print('ok      without service workers the page plays, with nothing in the console')
+
+    session(without_workers, without_service_workers=True)
+
+    copy = tempfile.mkdtemp()
+    folder = os.path.join(copy, 'page')
+    shutil.copytree(PAGE, folder)
+
+    def new_build(browser):
+        browser.wait_ready()
+        old = wait_cached(browser, folder)
+        # A new build: a changed stylesheet, and the worker written again
+        # by the build's own step.
+        with open(os.path.join(folder, 'style.css'), 'a', encoding='utf-8') as css:
+            css.write(':root{--build:next}\n')
+        subprocess.run([cmake, f'-DTEMPLATE={template}', f'-DPAGE_DIR={folder}', '-P', writer], check=True)
+        build = "return getComputedStyle(document.documentElement).getPropertyValue('--build').trim()"
+        browser.driver.refresh()
+        browser.wait_ready()
+        if browser.js(build) != '':
+            fail('the reload after the new build did not come from the old build\'s cache')
+        new = wait_cached(browser, folder, old=(old,))
+        browser.driver.refresh()
+        browser.wait_ready()
+        if browser.js(build) != 'next':
+            fail('the second reload after the new build still shows the old build')
+        print(f'ok      a new build replaced the cache {old.split()[-1]} by {new.split()[-1]}, '
+              f'taken after a reload')
+
+    try:
+        session(new_build, page=folder)
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def test_manifest(checker):
+    """The page's web app manifest as Chromium reads it: no errors, the
+    page installable, its name and colours the window's; each icon, and
+    the home screens' icon, at the size it claims, the board icon's pixels
+    enlarged by whole pixels."""
+    def run(browser):
+        browser.wait_ready()
+        url, errors, text, installability = browser.app_manifest()
+        if not url:
+            fail('the browser finds no manifest linked from the page')
+        if url != browser.server.url + 'manifest.webmanifest' or errors:
+            fail(f'the browser read the manifest {url!r} with errors {errors}')
+        for _ in range(100):
+            if not installability:
+                break
+            time.sleep(0.1)
+            installability = browser.app_manifest()[3]
+        else:
+            fail(f'the page is not installable: {installability}')
+        manifest = json.loads(text)
+        window = browser.js("""const ground = getComputedStyle(document.getElementById('TttMain')).backgroundColor;
+            return [document.title, '#' + ground.match(/[0-9]+/g).map(v => Number(v).toString(16)
+                .padStart(2, '0')).join('')];""")
+        got = [manifest.get(k) for k in ('name', 'background_color', 'theme_color', 'start_url', 'scope', 'display')]
+        if got != [window[0], window[1], window[1], '.', '.', 'standalone']:
+            fail(f'the manifest says {got}, the window {window}')
+        icons = [(icon['src'], icon['sizes'], icon.get('type')) for icon in manifest.get('icons', [])]
+        touch = browser.js("""const link = document.querySelector('link[rel="apple-touch-icon"]');
+            return link ? [link.getAttribute('href'), link.getAttribute('sizes'), 'image/png'] : null;""")
+        if not touch:
+            fail('the page links no apple-touch-icon')
+        sizes = set()
+        for src, size, kind in icons + [tuple(touch)]:
+            n = int(size.split('x')[0])
+            result = subprocess.run([checker, str(n), os.path.join(PAGE, src)], capture_output=True, text=True)
+            if size != f'{n}x{n}' or kind != 'image/png' or result.returncode != 0:
+                fail(f'the icon {src} ({size}, {kind}):\n{result.stderr}')
+            sizes.add(n)
+        if not {192, 512} <= {int(size.split('x')[0]) for _, size, _ in icons}:
+            fail(f'the manifest offers the icons {icons}, not 192 and 512 pixels')
+        print(f'ok      manifest without errors, installable; icons {sorted(sizes)} the board icon\'s pixels')
+
+    session(run)
 
 
 def main():
@@ -894,7 +1090,8 @@ def main():
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
              'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1),
-             'touch_dialogs': (test_touch_dialogs, 0)}
+             'touch_dialogs': (test_touch_dialogs, 0), 'offline': (test_offline, 4),
+             'manifest': (test_manifest, 1)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)
