@@ -29,7 +29,7 @@ declare -A groups=(
     [format]="clang-format"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
     [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
-    [web]="emscripten g++ make cmake"
+    [web]="emscripten g++ make cmake zlib1g-dev"
     [browser]="chromium chromium-driver python3-selenium"
 )
 

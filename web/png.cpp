@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <zlib.h>
+
 namespace web {
 
 namespace {
@@ -27,16 +29,6 @@ std::uint32_t crc32(const std::string &bytes, std::size_t from)
     return c ^ 0xffffffffu;
 }
 
-std::uint32_t adler32(const std::string &bytes)
-{
-    std::uint32_t a = 1, b = 0;
-    for (char byte : bytes) {
-        a = (a + static_cast<std::uint8_t>(byte)) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
 void bigEndian(std::string &out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -52,23 +44,16 @@ void chunk(std::string &out, const char *type, const std::string &data)
     bigEndian(out, crc32(out, start));
 }
 
-// zlib data of `raw` in stored (uncompressed) deflate blocks.
-std::string stored(const std::string &raw)
+// zlib data of `raw`, compressed as tightly as zlib can.
+std::string compressed(const std::string &raw)
 {
-    std::string out{'\x78', '\x01'};
-    std::size_t at = 0;
-    do {
-        const std::size_t length = std::min<std::size_t>(raw.size() - at, 65535);
-        const bool last = at + length == raw.size();
-        out += static_cast<char>(last ? 1 : 0);
-        out += static_cast<char>(length & 0xff);
-        out += static_cast<char>(length >> 8);
-        out += static_cast<char>(~length & 0xff);
-        out += static_cast<char>((~length >> 8) & 0xff);
-        out.append(raw, at, length);
-        at += length;
-    } while (at < raw.size());
-    bigEndian(out, adler32(raw));
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(raw.data()),
+                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION)
+        != Z_OK)
+        throw std::runtime_error("zlib could not compress a picture");
+    out.resize(size);
     return out;
 }
 
@@ -110,7 +95,7 @@ std::string png(const design::Image &image)
     chunk(out, "IHDR", header);
     chunk(out, "PLTE", colours);
     chunk(out, "tRNS", alpha);
-    chunk(out, "IDAT", stored(rows));
+    chunk(out, "IDAT", compressed(rows));
     chunk(out, "IEND", "");
     return out;
 }

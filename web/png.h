@@ -1,7 +1,7 @@
 // A picture of the design as a PNG file's bytes: palette colours, the
 // transparent pixels through the palette's alpha, rows unfiltered and
-// kept uncompressed (a web server compresses them on the way). Every
-// pixel survives unchanged.
+// compressed by zlib, as the service worker fetches them uncompressed
+// whatever the web server does. Every pixel survives unchanged.
 #pragma once
 
 #include "design/pictures.h"
