@@ -44,6 +44,12 @@ weston)
     # a window of 800 x 600 on the private X server.
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff305070\n' >"$scratch/weston.ini"
     start_xserver --no-bus
+    # The pointer starts outside weston's window. weston follows the
+    # pointer by its moves from where it entered the window; where the
+    # window maps under the pointer before weston listens for the pointer's
+    # entry (a loaded machine), it starts counting from its corner, and
+    # draws the pointer away from where the clicks land.
+    xdotool mousemove 1000 700
     start_weston --config="$scratch/weston.ini" --backend=x11-backend.so --width=800 --height=600
     output=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -1) ||
         { echo "weston's window did not appear"; exit 1; }
