@@ -6,6 +6,7 @@
 #include "game/match.h"
 #include "game/news.h"
 #include "match_cases.h"
+#include "picture_letters.h"
 #include "scripted_cells.h"
 #include "test_boards.h"
 
@@ -20,6 +21,7 @@ using game::First;
 using game::Match;
 using game::View;
 using testsupport::MatchCases;
+using testsupport::pictureLetter;
 using testsupport::ScriptedCells;
 
 Q_DECLARE_METATYPE(game::First)
@@ -46,27 +48,6 @@ struct Play {
             hear(match.TClick(static_cast<Cell>(c - '0')));
     }
 };
-
-// The letter of a cell's picture: X, O, V(c), F(el), I(nf), '.' for none.
-char pictureLetter(const std::optional<design::Picture> &picture)
-{
-    if (!picture)
-        return '.';
-    switch (*picture) {
-    case design::Picture::X:
-        return 'X';
-    case design::Picture::O:
-        return 'O';
-    case design::Picture::Vc:
-        return 'V';
-    case design::Picture::Fel:
-        return 'F';
-    case design::Picture::Inf:
-        return 'I';
-    default:
-        return '?';
-    }
-}
 
 // "FFF/XX./..." from the pictures.
 QString pictureText(const View &view)

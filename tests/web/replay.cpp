@@ -14,6 +14,7 @@
 // usage: web_replay SEED
 #include "game/match.h"
 #include "game/random_source.h"
+#include "picture_letters.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,30 +22,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-
-namespace {
-
-char letter(const std::optional<design::Picture> &picture)
-{
-    if (!picture)
-        return '.';
-    switch (*picture) {
-    case design::Picture::X:
-        return 'X';
-    case design::Picture::O:
-        return 'O';
-    case design::Picture::Vc:
-        return 'V';
-    case design::Picture::Fel:
-        return 'F';
-    case design::Picture::Inf:
-        return 'I';
-    default:
-        return '?';
-    }
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -81,7 +58,7 @@ int main(int argc, char *argv[])
         }
         std::string out;
         for (game::Cell i = 1; i <= game::CellCount; ++i)
-            out += letter(view->T[static_cast<std::size_t>(i)].picture);
+            out += testsupport::pictureLetter(view->T[static_cast<std::size_t>(i)].picture);
         for (game::Cell i = 1; i <= game::CellCount; ++i)
             out += '\t' + view->T[static_cast<std::size_t>(i)].name;
         char colour[8];
