@@ -122,7 +122,7 @@ std::string dialogsCss()
         << "dialog.frame-window{margin:auto;color:#000}\n"
         << "dialog.frame-window:not([open]){display:none}\n"
         << "dialog::backdrop{background:transparent}\n"
-        << ".title .close{float:right;font:bold 11px/1 Arial,sans-serif;width:16px;height:14px;padding:0;"
+        << ".title .close{float:right;font:inherit;line-height:1;width:16px;height:14px;padding:0;"
            "background:"
         << colourCss(w.ground) << ";border:1px solid;border-color:#fff #000 #000 #fff}\n"
         << ".list{position:absolute;margin:0;padding:0;border:2px inset;font:inherit;overflow-y:scroll}\n"
