@@ -10,6 +10,7 @@ usage: page_test.py PAGE_DIR layout LAYOUT.tsv
        page_test.py PAGE_DIR access REPLAY
        page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
        page_test.py PAGE_DIR dialogs
+       page_test.py PAGE_DIR fonts
 """
 
 import functools
@@ -498,6 +499,80 @@ def test_shots(checker, replay_program, plan_program):
         shutil.rmtree(shots, ignore_errors=True)
 
 
+def text_fonts(browser):
+    """For every element that draws text of its own, shown and on screen:
+    its id or tag, its text, the weight and slant it asks for, and the
+    fonts (family, PostScript name, whether a web font) that Chromium drew
+    its text with."""
+    probes = browser.js("""const out = [];
+        document.querySelectorAll('[data-font-probe]').forEach(e => e.removeAttribute('data-font-probe'));
+        for (const e of document.querySelectorAll('body *')) {
+            const own = [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+            if (!own || !e.getClientRects().length || e.closest('.offscreen, [hidden], noscript, script'))
+                continue;
+            const style = getComputedStyle(e);
+            e.dataset.fontProbe = out.length;
+            out.push({name: e.id || e.closest('[id]').id + ' ' + e.tagName.toLowerCase(),
+                      text: e.textContent.trim().slice(0, 30), weight: style.fontWeight, style: style.fontStyle});
+        }
+        return out;""")
+    cdp = browser.driver.execute_cdp_cmd
+    cdp('DOM.enable', {})
+    cdp('CSS.enable', {})
+    root = cdp('DOM.getDocument', {'depth': 0})['root']['nodeId']
+    for i, probe in enumerate(probes):
+        node = cdp('DOM.querySelector', {'nodeId': root, 'selector': f'[data-font-probe="{i}"]'})['nodeId']
+        probe['fonts'] = cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']
+    return probes
+
+
+def test_fonts():
+    """Every text the page shows, in the main window, the menu, the help
+    and about windows (the signature too) and the lines that stand in for
+    the window, drawn with the page's own face in the weight and slant it
+    asks for, none of it with a face of the system's."""
+    def run(browser):
+        browser.wait_ready()
+        seen = []
+
+        def check(where):
+            probes = text_fonts(browser)
+            if not probes:
+                fail(f'{where}: no text found to check')
+            for probe in probes:
+                want = 'PageSans-' + {(True, False): 'Bold', (False, False): 'Regular', (False, True): 'Italic',
+                                      (True, True): 'BoldItalic'}[(int(probe['weight']) >= 600,
+                                                                   probe['style'] == 'italic')]
+                wrong = [f"{f['familyName']} ({f['postScriptName']}, {'web font' if f['isCustomFont'] else 'system'}"
+                         f", {f['glyphCount']} glyphs)" for f in probe['fonts']
+                         if not f['isCustomFont'] or f['postScriptName'] != want]
+                if wrong or not probe['fonts']:
+                    fail(f"{where}: {probe['name']} ({probe['text']!r}) is drawn with {wrong or 'no font'}, "
+                         f'not only {want}')
+            seen.extend(p['name'] for p in probes)
+
+        check('the main window')
+        browser.element('btnInizio').click()
+        check('a match')
+        browser.element('Gioco').click()
+        check('the open menu')
+        browser.element('Aiuto').click()
+        check('the help window')
+        browser.element('TttAiuto.btnOK').click()
+        browser.element('Gioco').click()
+        browser.element('Info').click()
+        ActionChains(browser.driver).move_to_element(browser.element('JTInfo.JTIcona')).click_and_hold().perform()
+        check('the about window with its icon held')
+        ActionChains(browser.driver).release().perform()
+        browser.element('JTInfo.btn_OK').click()
+        browser.js("document.getElementById('no-game').hidden = false")
+        browser.element('btnOK').click()
+        check('the page after OK')
+        print(f'ok      {len(seen)} texts drawn with the page\'s face only')
+
+    session(run)
+
+
 def alt_shift(browser, letter):
     """An access key as the page takes it: Alt+Shift with the letter."""
     ActionChains(browser.driver).key_down(Keys.ALT).key_down(Keys.SHIFT).send_keys(letter.lower()) \
@@ -630,7 +705,7 @@ def main():
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
-             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0)}
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'fonts': (test_fonts, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)
