@@ -11,6 +11,7 @@ usage: page_test.py PAGE_DIR layout LAYOUT.tsv
        page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
        page_test.py PAGE_DIR dialogs
        page_test.py PAGE_DIR fonts
+       page_test.py PAGE_DIR phone
 """
 
 import functools
@@ -573,6 +574,49 @@ def test_fonts():
     session(run)
 
 
+def test_phone():
+    """On a phone held upright (360 CSS pixels wide, three device pixels to
+    one, as Chromium emulates it): no sideways scrolling with the main
+    window, the help window or the about window open, and each of the open
+    window's controls whole on the screen and not covered, so a finger
+    reaches it."""
+    def check(browser, where, frame):
+        got = browser.js("""const width = innerWidth, doc = document.documentElement;
+            const frame = document.getElementById(arguments[0]);
+            const controls = [...frame.querySelectorAll('button, .option, .cell, select, .icon, .title')]
+                .filter(c => c.getClientRects().length);
+            const faults = [];
+            if (doc.scrollWidth > width)
+                faults.push(`the page is ${doc.scrollWidth} pixels wide on a screen of ${width}`);
+            for (const c of controls) {
+                const r = c.getBoundingClientRect(), name = c.id || c.className;
+                if (r.left < 0 || r.right > width)
+                    faults.push(`${name} lies at ${Math.round(r.left)}..${Math.round(r.right)}, off the screen`);
+                const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                if (r.left >= 0 && r.right <= width && (!hit || !c.contains(hit)))
+                    faults.push(`${name} is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
+            }
+            return {width, count: controls.length, faults};""", frame)
+        if got['width'] != 360:
+            fail(f'the emulated phone shows the page {got["width"]} pixels wide, not 360')
+        if got['count'] < 3 or got['faults']:
+            fail(f'{where} on a phone ({got["count"]} controls):\n  ' + '\n  '.join(got['faults']))
+        print(f'ok      {where} on a phone: {got["count"]} controls on the screen, no sideways scrolling')
+
+    def run(browser):
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                       {'width': 360, 'height': 740, 'deviceScaleFactor': 3, 'mobile': True})
+        browser.wait_ready()
+        check(browser, 'the main window', 'TttMain-frame')
+        for window, item in (('TttAiuto', 'Aiuto'), ('JTInfo', 'Info')):
+            browser.element('Gioco').click()
+            browser.element(item).click()
+            check(browser, f'the {window} window', f'{window}-dialog')
+            browser.js("document.getElementById(arguments[0] + '-dialog').close()", window)
+
+    session(run)
+
+
 def alt_shift(browser, letter):
     """An access key as the page takes it: Alt+Shift with the letter."""
     ActionChains(browser.driver).key_down(Keys.ALT).key_down(Keys.SHIFT).send_keys(letter.lower()) \
@@ -705,7 +749,8 @@ def main():
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
     test, args = sys.argv[2], sys.argv[3:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
-             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'fonts': (test_fonts, 0)}
+             'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'fonts': (test_fonts, 0),
+             'phone': (test_phone, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)
