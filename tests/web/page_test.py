@@ -461,17 +461,18 @@ def test_access(replay_program):
 
 def test_shots(checker, replay_program, plan_program):
     """The window at device pixel ratios 1, 2 and 3: grounds, text colours,
-    the pictures enlarged by whole pixels, a keyboard-focused cell's ring;
+    the pictures enlarged by whole pixels, a keyboard-focused cell's ring,
+    the option buttons' classic boxes with the dot on the chosen ones;
     during a match and after the computer's win."""
     plan = read_plan(plan_program, ['computer'])[0]
     inputs = [f"start {plan['first']} {plan['level']}"] + [f'click {c}' for c in plan['moves']]
     views = replay(replay_program, inputs)
     shots = tempfile.mkdtemp()
 
-    def check(browser, scale, name, pictures, colour, focused=0):
+    def check(browser, scale, name, pictures, colour, options, focused=0):
         path = f'{shots}/{name}-{scale}.png'
         browser.element('TttMain').screenshot(path)
-        command = [checker, str(scale), path, pictures, colour] + ([str(focused)] if focused else [])
+        command = [checker, str(scale), path, pictures, colour, options] + ([str(focused)] if focused else [])
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             kept = os.path.join(os.environ.get('TTT_WEB_SHOTS', tempfile.gettempdir()), os.path.basename(path))
@@ -481,17 +482,18 @@ def test_shots(checker, replay_program, plan_program):
 
     def run(browser, scale):
         browser.wait_ready()
-        check(browser, scale, 'opening', '.' * 9, '0000FF')
+        check(browser, scale, 'opening', '.' * 9, '0000FF', '21')
+        chosen = f"{plan['first']}{plan['level']}"
         browser.element(f"Primo({plan['first']})").click()
         browser.element(f"Brain({plan['level']})").click()
         browser.element('btnInizio').click()
         browser.keys(str(plan['moves'][0]))
         tab_to(browser, 'btnInizio')
         tab_to(browser, 'T(9)', backwards=True)
-        check(browser, scale, 'running', views[1]['pictures'], views[1]['colour'], 9)
+        check(browser, scale, 'running', views[1]['pictures'], views[1]['colour'], chosen + 'L', 9)
         for cell in plan['moves'][1:]:
             browser.element(f'T({cell})').click()
-        check(browser, scale, 'computer-wins', views[-1]['pictures'], views[-1]['colour'])
+        check(browser, scale, 'computer-wins', views[-1]['pictures'], views[-1]['colour'], chosen)
 
     try:
         for scale in (1, 2, 3):
