@@ -9,16 +9,15 @@ export function openDialog() {
 }
 
 // A window wider than the screen (the help window on a phone held
-// upright) is shown whole, scaled down to the screen's width with the
-// body's margin each side; where it fits it keeps its size, pixel for
-// pixel.
+// upright) is shown whole, scaled down to the screen's width less the
+// body's margin each side; one that fits keeps its size, pixel for pixel.
 function fitToScreen(dialog) {
     dialog.style.zoom = '';
     const margin = 8;
-    const room = document.documentElement.clientWidth - 2 * margin;
+    const screen = document.documentElement.clientWidth;
     const width = dialog.getBoundingClientRect().width;
-    if (width > room)
-        dialog.style.zoom = String(room / width);
+    if (width > screen)
+        dialog.style.zoom = String((screen - 2 * margin) / width);
 }
 
 function setUpDialog(name, onOpen) {

@@ -579,15 +579,21 @@ def test_fonts():
 def test_phone():
     """On a phone held upright (360 CSS pixels wide, three device pixels to
     one, as Chromium emulates it): no sideways scrolling with the main
-    window, the help window or the about window open, and each of the open
+    window, the help window or the about window open, each of the open
     window's controls whole on the screen and not covered, so a finger
-    reaches it."""
-    def check(browser, where, frame):
+    reaches it, and a window that fits at its design's size drawn at it."""
+    def check(browser, where, frame, window):
         got = browser.js("""const width = innerWidth, doc = document.documentElement;
             const frame = document.getElementById(arguments[0]);
+            // A window that fits keeps its design's size.
+            const inside = document.getElementById(arguments[1]);
+            const design = parseFloat(inside.style.width), drawn = inside.getBoundingClientRect().width;
+            const fits = frame.getBoundingClientRect().width * design / drawn <= width;
             const controls = [...frame.querySelectorAll('button, .option, .cell, select, .icon, .title')]
                 .filter(c => c.getClientRects().length);
             const faults = [];
+            if (fits && drawn !== design)
+                faults.push(`${arguments[1]} fits at ${design} pixels wide but is drawn ${drawn} wide`);
             if (doc.scrollWidth > width)
                 faults.push(`the page is ${doc.scrollWidth} pixels wide on a screen of ${width}`);
             for (const c of controls) {
@@ -598,7 +604,7 @@ def test_phone():
                 if (r.left >= 0 && r.right <= width && (!hit || !c.contains(hit)))
                     faults.push(`${name} is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
             }
-            return {width, count: controls.length, faults};""", frame)
+            return {width, count: controls.length, faults};""", frame, window)
         if got['width'] != 360:
             fail(f'the emulated phone shows the page {got["width"]} pixels wide, not 360')
         if got['count'] < 3 or got['faults']:
@@ -609,11 +615,11 @@ def test_phone():
         browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                        {'width': 360, 'height': 740, 'deviceScaleFactor': 3, 'mobile': True})
         browser.wait_ready()
-        check(browser, 'the main window', 'TttMain-frame')
+        check(browser, 'the main window', 'TttMain-frame', 'TttMain')
         for window, item in (('TttAiuto', 'Aiuto'), ('JTInfo', 'Info')):
             browser.element('Gioco').click()
             browser.element(item).click()
-            check(browser, f'the {window} window', f'{window}-dialog')
+            check(browser, f'the {window} window', f'{window}-dialog', window)
             browser.js("document.getElementById(arguments[0] + '-dialog').close()", window)
 
     session(run)
