@@ -126,7 +126,8 @@ std::string dialogsCss()
         << "dialog::backdrop{background:transparent}\n"
         << ".title .close{float:right;font:inherit;line-height:1;width:16px;height:14px;padding:0;"
            "background:"
-        << colourCss(w.ground) << ";border:1px solid;border-color:#fff #000 #000 #fff}\n"
+        << colourCss(w.ground)
+        << ";border:1px solid;border-color:#fff #000 #000 #fff}\n"
         // The rows in the window's font, not the browser's regular weight.
         << ".list{position:absolute;margin:0;padding:0;border:2px inset;font:inherit;overflow-y:scroll}\n"
         << ".list option{font:inherit}\n"

@@ -16,9 +16,9 @@
 #include "web/dialogs_html.h"
 #include "web/html.h"
 #include "web/option_look.h"
+#include "web/page_facts.h"
 #include "web/page_font.h"
 #include "web/page_text.h"
-#include "web/page_facts.h"
 #include "web/png.h"
 
 #include <cstdio>
@@ -244,8 +244,8 @@ std::string css(const std::string &fonts)
         // caption.
         << ".option input{appearance:none;-webkit-appearance:none;flex:none;align-self:flex-start;margin:2px 4px 0 1px;"
            "padding:0;border:0;outline:none;width:"
-        << OptionBoxSize << "px;height:" << OptionBoxSize << "px;background:url("
-        << optionBoxUrl(false, true) << ") 0 0/100% 100% no-repeat;image-rendering:pixelated}\n"
+        << OptionBoxSize << "px;height:" << OptionBoxSize << "px;background:url(" << optionBoxUrl(false, true)
+        << ") 0 0/100% 100% no-repeat;image-rendering:pixelated}\n"
         << ".option input:checked{background-image:url(" << optionBoxUrl(true, true) << ")}\n"
         << ".option input:disabled{background-image:url(" << optionBoxUrl(false, false) << ")}\n"
         << ".option input:checked:disabled{background-image:url(" << optionBoxUrl(true, false) << ")}\n"

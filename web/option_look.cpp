@@ -11,6 +11,7 @@ namespace {
 
 // s: shadow, k: dark shadow, w: highlight, l: light, i: the inside, o: the
 // dot, '.': transparent.
+// clang-format off
 constexpr std::array<std::string_view, OptionBoxSize> Box{
     "....ssss....",
     "..sskkkkss..",
@@ -25,6 +26,7 @@ constexpr std::array<std::string_view, OptionBoxSize> Box{
     "..wwllllww..",
     "....wwww....",
 };
+// clang-format on
 static_assert(Box[0].size() == OptionBoxSize && Box[11].size() == OptionBoxSize);
 
 }  // namespace

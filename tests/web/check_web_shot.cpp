@@ -237,8 +237,9 @@ int main(int argc, char *argv[])
 {
     scale = argc > 1 ? std::atoi(argv[1]) : 0;
     const std::string options = argc > 5 ? argv[5] : "";
-    const bool optionsValid = (options.size() == 2 || (options.size() == 3 && options[2] == 'L'))
-                              && options[0] >= '1' && options[0] <= '2' && options[1] >= '1' && options[1] <= '4';
+    const bool locked = options.size() == 3 && options[2] == 'L';
+    const auto digit = [&](std::size_t i, char last) { return options[i] >= '1' && options[i] <= last; };
+    const bool optionsValid = (options.size() == 2 || locked) && digit(0, '2') && digit(1, '4');
     if ((argc != 6 && argc != 7) || scale < 1 || scale > 4 || std::strlen(argv[3]) != 9 || !optionsValid) {
         std::fprintf(stderr, "usage: check_web_shot SCALE SHOT.png CELLS RRGGBB OPTIONS [FOCUSED]\n");
         return 2;
@@ -251,7 +252,6 @@ int main(int argc, char *argv[])
     }
     checkMain(shot, argv[3], qRgb(0, 0, 0) | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16)),
               argc == 7 ? std::atoi(argv[6]) : 0);
-    const bool locked = options.size() == 3;
     for (std::size_t i = 1; i < dm::Primo.size(); ++i)
         expectOptionBox(shot, dm::Primo[i], options[0] - '0' == static_cast<int>(i), locked);
     for (std::size_t i = 1; i < dm::Brain.size(); ++i)
