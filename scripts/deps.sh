@@ -13,8 +13,9 @@
 # installer, and the host compiler for the build's own tools), wine (Wine
 # with its 64-bit loader and its own fonts, and the tools through which the
 # Wine tests drive and photograph the Windows program on a private X server),
-# web (the web page: Debian's emscripten, and the host compiler for the
-# build's own tools), browser (the web page's tests: headless Chromium, its
+# web (the web page: Debian's emscripten, the host compiler for the
+# build's own tools, and the font with the tools that cut it down to the
+# page's characters as WOFF2), browser (the web page's tests: headless Chromium, its
 # WebDriver and Selenium's Python bindings).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
@@ -29,7 +30,7 @@ declare -A groups=(
     [format]="clang-format"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
     [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
-    [web]="emscripten g++ make cmake zlib1g-dev"
+    [web]="emscripten g++ make cmake zlib1g-dev fonts-liberation2 python3-fonttools python3-brotli"
     [browser]="chromium chromium-driver python3-selenium"
 )
 

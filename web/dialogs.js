@@ -8,6 +8,18 @@ export function openDialog() {
     return document.querySelector('dialog[open]');
 }
 
+// A window wider than the screen (the help window on a phone held
+// upright) is shown whole, scaled down to the screen's width less the
+// body's margin each side; one that fits keeps its size, pixel for pixel.
+function fitToScreen(dialog) {
+    dialog.style.zoom = '';
+    const margin = 8;
+    const screen = document.documentElement.clientWidth;
+    const width = dialog.getBoundingClientRect().width;
+    if (width > screen)
+        dialog.style.zoom = String((screen - 2 * margin) / width);
+}
+
 function setUpDialog(name, onOpen) {
     const dialog = document.getElementById(`${name}-dialog`);
     dialog.addEventListener('cancel', event => event.preventDefault());
@@ -18,9 +30,14 @@ function setUpDialog(name, onOpen) {
     dialog.querySelector('.close').addEventListener('click', () => dialog.close());
     // Closing gives the focus back to where it was in the main window, as
     // a modal dialog does.
+    addEventListener('resize', () => {
+        if (dialog.open)
+            fitToScreen(dialog);
+    });
     return () => {
         onOpen(dialog);
         dialog.showModal();
+        fitToScreen(dialog);
     };
 }
 

@@ -119,13 +119,18 @@ std::string dialogsCss()
            "18px;white-space:nowrap}\n"
         << ".menu button:hover,.menu button:focus{background:#000080;color:#fff;outline:none}\n"
         << ".separator{border-top:1px solid #808080;border-bottom:1px solid #fff;margin:3px 1px}\n"
-        << "dialog.frame-window{margin:auto;color:#000}\n"
+        // At the window's own size, never squeezed by the browser's
+        // bounds for a dialog (dialogs.js scales a window that does not fit).
+        << "dialog.frame-window{margin:auto;color:#000;max-width:none;max-height:none;overflow:visible}\n"
         << "dialog.frame-window:not([open]){display:none}\n"
         << "dialog::backdrop{background:transparent}\n"
-        << ".title .close{float:right;font:bold 11px/1 Arial,sans-serif;width:16px;height:14px;padding:0;"
+        << ".title .close{float:right;font:inherit;line-height:1;width:16px;height:14px;padding:0;"
            "background:"
-        << colourCss(w.ground) << ";border:1px solid;border-color:#fff #000 #000 #fff}\n"
+        << colourCss(w.ground)
+        << ";border:1px solid;border-color:#fff #000 #000 #fff}\n"
+        // The rows in the window's font, not the browser's regular weight.
         << ".list{position:absolute;margin:0;padding:0;border:2px inset;font:inherit;overflow-y:scroll}\n"
+        << ".list option{font:inherit}\n"
         << "#" << a::JTInfo.name << "{cursor:no-drop}\n"
         << "#" << a::JTInfo.name << " .icon,#" << a::JTInfo.name << " .command{cursor:default}\n"
         // A finger held on the icon keeps it pressed, even as it slides a

@@ -1,8 +1,10 @@
 #include "web/html.h"
 
 #include "web/page_facts.h"
+#include "web/page_font.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace web {
@@ -63,9 +65,11 @@ int fontPixels(double points)
 
 std::string fontCss(const design::Font &font)
 {
+    // The page's own face draws every record: the design's faces are
+    // nowhere but on old Windows, and a system's sans-serif face would
+    // change the captions' widths.
     return std::string(font.bold ? "bold " : "") + (font.italic ? "italic " : "")
-           + std::to_string(fontPixels(font.points)) + "px '" + font.face
-           + "', 'Liberation Sans', Arial, Helvetica, sans-serif";
+           + std::to_string(fontPixels(font.points)) + "px '" + PageFace + "', sans-serif";
 }
 
 std::string colourCss(const design::Colour &colour)
@@ -100,6 +104,25 @@ std::string styleOf(const design::Control &control)
 bool named(const design::Control &control, const design::Control &as)
 {
     return std::strcmp(control.name, as.name) == 0;
+}
+
+std::string dataUrl(std::string_view mime, std::string_view bytes)
+{
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out = "data:" + std::string(mime) + ";base64,";
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+        if (left > 1)
+            group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        if (left > 2)
+            group |= static_cast<std::uint8_t>(bytes[i + 2]);
+        out += digits[(group >> 18) & 63];
+        out += digits[(group >> 12) & 63];
+        out += left > 1 ? digits[(group >> 6) & 63] : '=';
+        out += left > 2 ? digits[group & 63] : '=';
+    }
+    return out;
 }
 
 }  // namespace web

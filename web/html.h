@@ -1,6 +1,7 @@
 // What the page generator writes alike for every window: text made safe
 // for HTML, captions with their access keys, fonts and colours as CSS, and
-// a control's place, colours and font as its inline style.
+// a control's place, colours and font as its inline style, files inlined
+// as data: URLs.
 #pragma once
 
 #include "design/look.h"
@@ -23,5 +24,7 @@ std::string colourCss(const design::Colour &colour);
 // and alignment.
 std::string styleOf(const design::Control &control);
 bool named(const design::Control &control, const design::Control &as);
+// "data:MIME;base64,...": a file's bytes written into the stylesheet.
+std::string dataUrl(std::string_view mime, std::string_view bytes);
 
 }  // namespace web

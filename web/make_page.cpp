@@ -6,14 +6,21 @@
 // pointer, the pictures enlarged by whole pixels) and the pictures as PNG;
 // with the Game menu and the help and about windows of dialogs_html.cpp,
 // and the web app manifest with its icons (manifest.cpp).
-// usage: make_page OUT_DIR
+// The stylesheet carries the font's faces, cut to the page's texts (which
+// `--texts` writes out for the build to cut by), and the option buttons'
+// boxes, so that nothing the first paint draws waits on another file.
+// usage: make_page --texts FONT_DIR
+//        make_page OUT_DIR FONT_DIR
 #include "design/main_window.h"
 #include "game/match.h"
 #include "game/random_source.h"
 #include "web/dialogs_html.h"
 #include "web/html.h"
 #include "web/manifest.h"
+#include "web/option_look.h"
 #include "web/page_facts.h"
+#include "web/page_font.h"
+#include "web/page_text.h"
 #include "web/png.h"
 
 #include <cstdio>
@@ -176,21 +183,27 @@ std::string Page::html() const
         << aboutHtml()
         // OK and End: a page cannot close its own tab, so the window
         // goes, and with it the score, as the program's end takes it.
-        << "<p id=\"ended\" class=\"notice\" hidden>The game has ended. <a href=\"\">Play again</a></p>\n"
+        << "<p id=\"ended\" class=\"notice\" hidden>" << text::Ended << "<a href=\"\">" << text::PlayAgain
+        << "</a></p>\n"
         << "<div id=\"news\" class=\"offscreen\" aria-live=\"polite\"></div>\n"
-        << "<p id=\"no-game\" class=\"notice\" role=\"alert\" hidden>This browser cannot run the game: it needs "
-           "WebAssembly.</p>\n"
-        << "<noscript><p class=\"notice\">The game needs JavaScript and WebAssembly.</p></noscript>\n"
+        << "<p id=\"no-game\" class=\"notice\" role=\"alert\" hidden>" << escaped(text::NoWebAssembly) << "</p>\n"
+        << "<noscript><p class=\"notice\">" << escaped(text::NoScript) << "</p></noscript>\n"
         << "</body>\n</html>\n";
     return out.str();
 }
 
-std::string css()
+std::string optionBoxUrl(bool chosen, bool enabled)
+{
+    return dataUrl("image/png", web::png(optionBox(chosen, enabled)));
+}
+
+// The fonts first, so that the first paint already draws with them.
+std::string css(const std::string &fonts)
 {
     const design::Window &w = dm::TttMain;
     const dm::FocusRing &ring = dm::CellFocusRing;
     std::ostringstream out;
-    out << "/* The main window's look, written from its design. */\n"
+    out << fonts << "/* The main window's look, written from its design. */\n"
         << "body{margin:8px;background:#ffffff}\n"
         << ".frame-window{display:inline-block;border:2px solid;border-color:#dfdfdf #000 #000 #dfdfdf;"
            "box-shadow:inset 1px 1px #fff,inset -1px -1px #808080;padding:2px;background:"
@@ -228,8 +241,21 @@ std::string css()
            "box-shadow:1px 1px #fff,inset 1px 1px #fff}\n"
         << ".frame>.caption{position:absolute;left:8px;top:0;padding:0 2px;line-height:13px;background:"
         << colourCss(w.ground) << "}\n"
-        << ".option{display:flex;align-items:center;white-space:nowrap;cursor:default}\n"
-        << ".option input{margin:0 4px 0 1px;width:13px;height:13px}\n"
+        << ".option{display:flex;align-items:center;white-space:nowrap;cursor:default;"
+           "-webkit-tap-highlight-color:transparent}\n"
+        // The real radio button, for the keys and screen readers, drawn as
+        // the classic box: at the control's left, two pixels down, the
+        // caption four pixels on; the focus a dotted line around the
+        // caption.
+        << ".option input{appearance:none;-webkit-appearance:none;flex:none;align-self:flex-start;margin:2px 4px 0 1px;"
+           "padding:0;border:0;outline:none;width:"
+        << OptionBoxSize << "px;height:" << OptionBoxSize << "px;background:url(" << optionBoxUrl(false, true)
+        << ") 0 0/100% 100% no-repeat;image-rendering:pixelated}\n"
+        << ".option input:checked{background-image:url(" << optionBoxUrl(true, true) << ")}\n"
+        << ".option input:disabled{background-image:url(" << optionBoxUrl(false, false) << ")}\n"
+        << ".option input:checked:disabled{background-image:url(" << optionBoxUrl(true, false) << ")}\n"
+        << ".option span{padding:0 1px;line-height:13px}\n"
+        << ".option input:focus-visible+span{outline:1px dotted #000}\n"
         << ".option input:disabled+span{color:#808080;text-shadow:1px 1px #fff}\n"
         << ".command{font:inherit;color:#000;background:" << colourCss(w.ground)
         << ";border:1px solid;border-color:#fff #000 #000 #fff;box-shadow:inset -1px -1px #808080,inset 1px 1px "
@@ -257,15 +283,30 @@ bool write(const std::string &path, const std::string &bytes)
     return static_cast<bool>(out);
 }
 
+// The texts each face of the font must hold, one file a face named by its
+// style (Bold.txt), for the build to cut the font to.
+int writeFaceTexts(const std::string &dir)
+{
+    for (const auto &[style, text] : textByFace())
+        if (!write(dir + '/' + style + ".txt", text))
+            return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_page OUT_DIR\n");
+    if (argc == 3 && std::strcmp(argv[1], "--texts") == 0)
+        return writeFaceTexts(argv[2]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_page --texts FONT_DIR\n       make_page OUT_DIR FONT_DIR\n");
         return 2;
     }
     const std::string dir = argv[1];
+    const std::string fonts = fontFaceCss(argv[2]);
+    if (fonts.empty())
+        return 1;
     // The window as it opens: no chance move is drawn before Start.
     const game::Match opening(std::make_unique<game::SeededRandomSource>(0));
     const Page page(opening.view());
@@ -274,7 +315,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make_page: the page's order of controls is not the window's focus order\n");
         return 1;
     }
-    bool ok = write(dir + "/index.html", html) && write(dir + "/style.css", css() + dialogsCss());
+    bool ok = write(dir + "/index.html", html) && write(dir + "/style.css", css(fonts) + dialogsCss());
     for (int p = 0; p < design::PictureCount; ++p) {
         const auto picture = static_cast<design::Picture>(p);
         if (const char *file = web::pictureFile(picture))

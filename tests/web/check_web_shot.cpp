@@ -5,11 +5,15 @@
 // device pixels, as on the board icon; a keyboard-focused cell's ring; the
 // message's and counters' text in their colours on their grounds, where
 // the browser's smoothing of the text may blend the two but bring no
-// other colour. Prints what differs; exit status 1 if anything.
-// usage: check_web_shot SCALE SHOT.png CELLS RRGGBB [FOCUSED]
+// other colour; the option buttons' classic round boxes, crisp, with the
+// dot on the chosen ones only. Prints what differs; exit status 1 if
+// anything.
+// usage: check_web_shot SCALE SHOT.png CELLS RRGGBB OPTIONS [FOCUSED]
 //            CELLS: nine of . X O V F I (empty, X, O, Vc, Fel, Inf) for
-//            T(1)..T(9); RRGGBB: the message's text colour; FOCUSED: the
-//            cell (1..9) that shows the focus ring
+//            T(1)..T(9); RRGGBB: the message's text colour; OPTIONS: the
+//            chosen turn and level, two digits, and L when the choices
+//            are locked ("21", "13L"); FOCUSED: the cell (1..9) that
+//            shows the focus ring
 #include "design/layout.h"
 #include "design/main_window.h"
 #include "design/pictures.h"
@@ -123,6 +127,51 @@ void expectText(const Shot &shot, const design::Control &control, QRgb ground, Q
         expect(shot.at(x, r.y) == qRgb(0, 0, 0), std::string(control.name) + ": border line", x, r.y);
 }
 
+// An option button's box, 12 x 12 pixels from one pixel right of and two
+// down from the control's corner, as the classic look draws it: only the
+// four 3D colours, each pixel a square of SCALE device pixels; the ring
+// shadow and dark shadow above and to the left, highlight and light below
+// and to the right; the inside white (the face's grey when locked); a dot
+// black (grey when locked) on the chosen button and none on the others.
+void expectOptionBox(const Shot &shot, const design::Control &option, bool chosen, bool locked)
+{
+    const QRgb face = qRgb(192, 192, 192), shadow = qRgb(128, 128, 128), dark = qRgb(0, 0, 0),
+               light = qRgb(255, 255, 255);
+    const design::Pixels &r = shot.rect(option.name);
+    const int x0 = r.x + scale, y0 = r.y + 2 * scale;
+    const std::string name = std::string(option.name) + (chosen ? " (chosen)" : "") + (locked ? " (locked)" : "");
+    int strays = 0;
+    for (int y = 0; y < 12 * scale; ++y)
+        for (int x = 0; x < 12 * scale; ++x) {
+            const QRgb c = shot.at(x0 + x, y0 + y);
+            const QRgb square = shot.at(x0 + x / scale * scale, y0 + y / scale * scale);
+            if ((c != face && c != shadow && c != dark && c != light) || c != square)
+                if (strays++ < 3)
+                    expect(false, name + ": " + hex(c) + " is not a pixel of the classic box", x0 + x, y0 + y);
+        }
+    // (x, y) in the box's own pixels.
+    const auto is = [&](int x, int y, QRgb want, const char *what) {
+        const QRgb c = shot.at(x0 + x * scale, y0 + y * scale);
+        expect(c == want, name + ": " + what + " " + hex(c) + " instead of " + hex(want), x0 + x * scale,
+               y0 + y * scale);
+    };
+    is(5, 0, shadow, "the ring's top");
+    is(0, 5, shadow, "the ring's left");
+    is(5, 1, dark, "the ring's inner top");
+    is(1, 5, dark, "the ring's inner left");
+    is(6, 11, light, "the ring's bottom");
+    is(11, 6, light, "the ring's right");
+    is(6, 10, face, "the ring's inner bottom");
+    is(10, 6, face, "the ring's inner right");
+    const QRgb inside = locked ? face : light;
+    is(3, 3, inside, "the inside");
+    is(8, 8, inside, "the inside");
+    const QRgb dot = chosen ? (locked ? shadow : dark) : inside;
+    for (int y = 5; y <= 6; ++y)
+        for (int x = 5; x <= 6; ++x)
+            is(x, y, dot, chosen ? "the dot" : "the inside, where a chosen button has its dot,");
+}
+
 void checkMain(const Shot &shot, const char *cells, QRgb messageColour, int focused)
 {
     const QRgb window = rgb(dm::TttMain.ground.rgb);
@@ -187,8 +236,12 @@ void checkMain(const Shot &shot, const char *cells, QRgb messageColour, int focu
 int main(int argc, char *argv[])
 {
     scale = argc > 1 ? std::atoi(argv[1]) : 0;
-    if ((argc != 5 && argc != 6) || scale < 1 || scale > 4 || std::strlen(argv[3]) != 9) {
-        std::fprintf(stderr, "usage: check_web_shot SCALE SHOT.png CELLS RRGGBB [FOCUSED]\n");
+    const std::string options = argc > 5 ? argv[5] : "";
+    const bool locked = options.size() == 3 && options[2] == 'L';
+    const auto digit = [&](std::size_t i, char last) { return options[i] >= '1' && options[i] <= last; };
+    const bool optionsValid = (options.size() == 2 || locked) && digit(0, '2') && digit(1, '4');
+    if ((argc != 6 && argc != 7) || scale < 1 || scale > 4 || std::strlen(argv[3]) != 9 || !optionsValid) {
+        std::fprintf(stderr, "usage: check_web_shot SCALE SHOT.png CELLS RRGGBB OPTIONS [FOCUSED]\n");
         return 2;
     }
     const Shot shot(argv[2]);
@@ -198,7 +251,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     checkMain(shot, argv[3], qRgb(0, 0, 0) | static_cast<QRgb>(std::strtoul(argv[4], nullptr, 16)),
-              argc == 6 ? std::atoi(argv[5]) : 0);
+              argc == 7 ? std::atoi(argv[6]) : 0);
+    for (std::size_t i = 1; i < dm::Primo.size(); ++i)
+        expectOptionBox(shot, dm::Primo[i], options[0] - '0' == static_cast<int>(i), locked);
+    for (std::size_t i = 1; i < dm::Brain.size(); ++i)
+        expectOptionBox(shot, dm::Brain[i], options[1] - '0' == static_cast<int>(i), locked);
     if (faults)
         std::fprintf(stderr, "check_web_shot: %d faults in %s\n", faults, argv[2]);
     return faults ? 1 : 0;

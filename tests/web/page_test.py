@@ -14,6 +14,8 @@ usage: page_test.py PAGE_DIR layout LAYOUT.tsv
        page_test.py PAGE_DIR key_cases KEY_CASES.tsv
        page_test.py PAGE_DIR offline REPLAY CMAKE WRITE_SERVICE_WORKER.cmake SERVICE_WORKER.js
        page_test.py PAGE_DIR manifest CHECK_WEB_ICON
+       page_test.py PAGE_DIR fonts
+       page_test.py PAGE_DIR phone
 """
 
 import functools
@@ -573,17 +575,18 @@ def test_access(replay_program):
 
 def test_shots(checker, replay_program, plan_program):
     """The window at device pixel ratios 1, 2 and 3: grounds, text colours,
-    the pictures enlarged by whole pixels, a keyboard-focused cell's ring;
+    the pictures enlarged by whole pixels, a keyboard-focused cell's ring,
+    the option buttons' classic boxes with the dot on the chosen ones;
     during a match and after the computer's win."""
     plan = read_plan(plan_program, ['computer'])[0]
     inputs = [f"start {plan['first']} {plan['level']}"] + [f'click {c}' for c in plan['moves']]
     views = replay(replay_program, inputs)
     shots = tempfile.mkdtemp()
 
-    def check(browser, scale, name, pictures, colour, focused=0):
+    def check(browser, scale, name, pictures, colour, options, focused=0):
         path = f'{shots}/{name}-{scale}.png'
         browser.element('TttMain').screenshot(path)
-        command = [checker, str(scale), path, pictures, colour] + ([str(focused)] if focused else [])
+        command = [checker, str(scale), path, pictures, colour, options] + ([str(focused)] if focused else [])
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             kept = os.path.join(os.environ.get('TTT_WEB_SHOTS', tempfile.gettempdir()), os.path.basename(path))
@@ -593,23 +596,147 @@ def test_shots(checker, replay_program, plan_program):
 
     def run(browser, scale):
         browser.wait_ready()
-        check(browser, scale, 'opening', '.' * 9, '0000FF')
+        check(browser, scale, 'opening', '.' * 9, '0000FF', '21')
+        chosen = f"{plan['first']}{plan['level']}"
         browser.element(f"Primo({plan['first']})").click()
         browser.element(f"Brain({plan['level']})").click()
         browser.element('btnInizio').click()
         browser.keys(str(plan['moves'][0]))
         tab_to(browser, 'btnInizio')
         tab_to(browser, 'T(9)', backwards=True)
-        check(browser, scale, 'running', views[1]['pictures'], views[1]['colour'], 9)
+        check(browser, scale, 'running', views[1]['pictures'], views[1]['colour'], chosen + 'L', 9)
         for cell in plan['moves'][1:]:
             browser.element(f'T({cell})').click()
-        check(browser, scale, 'computer-wins', views[-1]['pictures'], views[-1]['colour'])
+        check(browser, scale, 'computer-wins', views[-1]['pictures'], views[-1]['colour'], chosen)
 
     try:
         for scale in (1, 2, 3):
             session(functools.partial(run, scale=scale), query=f'?seed={SEED}', scale=scale)
     finally:
         shutil.rmtree(shots, ignore_errors=True)
+
+
+def text_fonts(browser):
+    """For every element that draws text of its own, shown and on screen:
+    its id or tag, its text, the weight and slant it asks for, and the
+    fonts (family, PostScript name, whether a web font) that Chromium drew
+    its text with."""
+    probes = browser.js("""const out = [];
+        document.querySelectorAll('[data-font-probe]').forEach(e => e.removeAttribute('data-font-probe'));
+        for (const e of document.querySelectorAll('body *')) {
+            const own = [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+            if (!own || !e.getClientRects().length || e.closest('.offscreen, [hidden], noscript, script'))
+                continue;
+            const style = getComputedStyle(e);
+            e.dataset.fontProbe = out.length;
+            out.push({name: e.id || e.closest('[id]').id + ' ' + e.tagName.toLowerCase(),
+                      text: e.textContent.trim().slice(0, 30), weight: style.fontWeight, style: style.fontStyle});
+        }
+        return out;""")
+    cdp = browser.driver.execute_cdp_cmd
+    cdp('DOM.enable', {})
+    cdp('CSS.enable', {})
+    root = cdp('DOM.getDocument', {'depth': 0})['root']['nodeId']
+    for i, probe in enumerate(probes):
+        node = cdp('DOM.querySelector', {'nodeId': root, 'selector': f'[data-font-probe="{i}"]'})['nodeId']
+        probe['fonts'] = cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']
+    return probes
+
+
+def test_fonts():
+    """Every text the page shows, in the main window, the menu, the help
+    and about windows (the signature too) and the lines that stand in for
+    the window, drawn with the page's own face in the weight and slant it
+    asks for, none of it with a face of the system's."""
+    def run(browser):
+        browser.wait_ready()
+        seen = []
+
+        def check(where):
+            probes = text_fonts(browser)
+            if not probes:
+                fail(f'{where}: no text found to check')
+            for probe in probes:
+                want = 'PageSans-' + {(True, False): 'Bold', (False, False): 'Regular', (False, True): 'Italic',
+                                      (True, True): 'BoldItalic'}[(int(probe['weight']) >= 600,
+                                                                   probe['style'] == 'italic')]
+                wrong = [f"{f['familyName']} ({f['postScriptName']}, {'web font' if f['isCustomFont'] else 'system'}"
+                         f", {f['glyphCount']} glyphs)" for f in probe['fonts']
+                         if not f['isCustomFont'] or f['postScriptName'] != want]
+                if wrong or not probe['fonts']:
+                    fail(f"{where}: {probe['name']} ({probe['text']!r}) is drawn with {wrong or 'no font'}, "
+                         f'not only {want}')
+            seen.extend(p['name'] for p in probes)
+
+        check('the main window')
+        browser.element('btnInizio').click()
+        check('a match')
+        browser.element('Gioco').click()
+        check('the open menu')
+        browser.element('Aiuto').click()
+        check('the help window')
+        browser.element('TttAiuto.btnOK').click()
+        browser.element('Gioco').click()
+        browser.element('Info').click()
+        ActionChains(browser.driver).move_to_element(browser.element('JTInfo.JTIcona')).click_and_hold().perform()
+        check('the about window with its icon held')
+        ActionChains(browser.driver).release().perform()
+        browser.element('JTInfo.btn_OK').click()
+        browser.js("document.getElementById('no-game').hidden = false")
+        browser.element('btnOK').click()
+        check('the page after OK')
+        print(f'ok      {len(seen)} texts drawn with the page\'s face only')
+
+    session(run)
+
+
+def test_phone():
+    """On a phone held upright (360 CSS pixels wide, three device pixels to
+    one, as Chromium emulates it): no sideways scrolling with the main
+    window, the help window or the about window open, each of the open
+    window's controls whole on the screen and not covered, so a finger
+    reaches it, and a window that fits at its design's size drawn at it."""
+    def check(browser, where, frame, window):
+        got = browser.js("""const width = innerWidth, doc = document.documentElement;
+            const frame = document.getElementById(arguments[0]);
+            // A window that fits keeps its design's size.
+            const inside = document.getElementById(arguments[1]);
+            const design = parseFloat(inside.style.width), drawn = inside.getBoundingClientRect().width;
+            const fits = frame.getBoundingClientRect().width * design / drawn <= width;
+            const controls = [...frame.querySelectorAll('button, .option, .cell, select, .icon, .title')]
+                .filter(c => c.getClientRects().length);
+            const faults = [];
+            if (fits && drawn !== design)
+                faults.push(`${arguments[1]} fits at ${design} pixels wide but is drawn ${drawn} wide`);
+            if (doc.scrollWidth > width)
+                faults.push(`the page is ${doc.scrollWidth} pixels wide on a screen of ${width}`);
+            for (const c of controls) {
+                const r = c.getBoundingClientRect(), name = c.id || c.className;
+                if (r.left < 0 || r.right > width)
+                    faults.push(`${name} lies at ${Math.round(r.left)}..${Math.round(r.right)}, off the screen`);
+                const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                if (r.left >= 0 && r.right <= width && (!hit || !c.contains(hit)))
+                    faults.push(`${name} is covered by ${hit ? hit.id || hit.tagName : 'nothing'}`);
+            }
+            return {width, count: controls.length, faults};""", frame, window)
+        if got['width'] != 360:
+            fail(f'the emulated phone shows the page {got["width"]} pixels wide, not 360')
+        if got['count'] < 3 or got['faults']:
+            fail(f'{where} on a phone ({got["count"]} controls):\n  ' + '\n  '.join(got['faults']))
+        print(f'ok      {where} on a phone: {got["count"]} controls on the screen, no sideways scrolling')
+
+    def run(browser):
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                       {'width': 360, 'height': 740, 'deviceScaleFactor': 3, 'mobile': True})
+        browser.wait_ready()
+        check(browser, 'the main window', 'TttMain-frame', 'TttMain')
+        for window, item in (('TttAiuto', 'Aiuto'), ('JTInfo', 'Info')):
+            browser.element('Gioco').click()
+            browser.element(item).click()
+            check(browser, f'the {window} window', f'{window}-dialog', window)
+            browser.js("document.getElementById(arguments[0] + '-dialog').close()", window)
+
+    session(run)
 
 
 def alt_shift(browser, letter):
@@ -1091,7 +1218,7 @@ def main():
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
              'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1),
              'touch_dialogs': (test_touch_dialogs, 0), 'offline': (test_offline, 4),
-             'manifest': (test_manifest, 1)}
+             'manifest': (test_manifest, 1), 'fonts': (test_fonts, 0), 'phone': (test_phone, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
     tests[test][0](*args)
