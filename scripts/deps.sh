@@ -5,8 +5,10 @@
 # client libraries through which the window frame speaks to the window
 # manager), x11 (Xvfb, a window manager and the tools that drive the real
 # window, the accessibility registry and its Python bindings, which stand
-# in for a screen reader), wayland (three compositors, weston, GNOME's mutter and sway, Qt's
-# Wayland platform plugin with its title bars, wayland-info), package (the
+# in for a screen reader), wayland (four compositors, weston, GNOME's
+# mutter, sway and KDE's KWin with its title bars and the session bus tools
+# that script it, Qt's Wayland platform plugin with its title bars,
+# wayland-info), package (the
 # .deb and installed-file checks: validators, AppStream compose, lintian),
 # shot (the screenshot script), format (the C++ formatter), windows (the
 # Windows cross build: MinGW-w64's compiler and binutils, NSIS for the
@@ -24,7 +26,7 @@ source "$(dirname "$0")/lib/common.sh"
 declare -A groups=(
     [build]="g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev fonts-liberation2"
     [x11]="xvfb xauth xdotool x11-utils dbus dbus-x11 imagemagick procps python3-xlib libx11-dev libxdamage-dev libxfixes-dev libxres-dev openbox at-spi2-core python3-gi gir1.2-atspi-2.0"
-    [wayland]="weston mutter sway qt6-wayland wayland-utils"
+    [wayland]="weston mutter sway kwin-wayland kwin-style-breeze dbus qt6-wayland wayland-utils"
     [package]="dpkg-dev file desktop-file-utils appstream appstream-compose appstream-util lintian binutils"
     [shot]="xvfb xdotool dbus imagemagick"
     [format]="clang-format"

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -110,9 +111,27 @@ private:
     {
         if (!Unwanted.testFlag(state))
             return;
-        // Before control returns to the event loop, which sends the
-        // window's requests on their way.
-        askCompositorForNormalState(window_, window_->windowStates() & Unwanted);
+        // Full screen comes only from the compositor (no title bar offers
+        // it), and is taken back once control has returned to the event
+        // loop, after Qt's answer to the compositor has gone out: asked to
+        // leave it before that answer, KWin 6 puts the window back at the
+        // screen's corner instead of its place.
+        if (state == Qt::WindowFullScreen) {
+            QTimer::singleShot(0, this, &NormalStateKeeper::takeBack);
+            return;
+        }
+        // Maximised may be the window's own request (its title bar's
+        // button): taken back before control returns to the event loop,
+        // which sends both requests on their way together.
+        takeBack();
+    }
+
+    void takeBack()
+    {
+        const Qt::WindowStates states = window_->windowStates() & Unwanted;
+        if (!states)
+            return;
+        askCompositorForNormalState(window_, states);
         window_->setWindowStates(window_->windowStates() & ~Unwanted);
     }
 

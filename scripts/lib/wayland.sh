@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # A private Wayland compositor for the tests, in a runtime folder and home
 # of its own, stopped and removed at exit: weston with software rendering,
-# headless unless asked otherwise, or GNOME's mutter nested on an X server.
-# shellcheck source=common.sh
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# headless unless asked otherwise, GNOME's mutter nested on an X server,
+# sway headless, or KDE's KWin on a virtual screen with a session bus.
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
 # start_weston [WESTON_OPTION...]: starts it, with the options added to its
 # command line, and exports XDG_RUNTIME_DIR, WAYLAND_DISPLAY and HOME for
@@ -94,4 +95,77 @@ start_sway() {
         exit 1
     fi
     export SWAYSOCK=$socket WAYLAND_DISPLAY=$display
+}
+
+# start_kwin: starts KDE's compositor, KWin, on a virtual screen of 800 x
+# 600 with a private session bus (through which kwin_script drives it), no
+# Xwayland, no lock screen and no global shortcuts, and exports
+# XDG_RUNTIME_DIR, WAYLAND_DISPLAY, HOME and DBUS_SESSION_BUS_ADDRESS as
+# start_weston does.
+ttt_kwin_log=''
+start_kwin() {
+    require kwin_wayland kwin-wayland
+    require dbus-send dbus
+    local dir kwin=(kwin_wayland)
+    new_scratch dir
+    mkdir -m 700 "$dir/run" "$dir/home"
+    export XDG_RUNTIME_DIR=$dir/run WAYLAND_DISPLAY=ttt-kwin HOME=$dir/home
+    unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_WAYLAND_DECORATION QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_SHELL_INTEGRATION
+    start_session_bus "$dir"
+    # kwin_wayland's file asks for a capability (to raise its own limits);
+    # where that cannot be granted, as in a container that withholds it,
+    # the file does not run, but the dynamic loader runs it. KWin then
+    # takes its own Qt platform only when told to.
+    if ! kwin_wayland --version >/dev/null 2>&1; then
+        local loader
+        loader=$(ldd "$(command -v kwin_wayland)" | awk '$1 ~ /^\/.*ld-linux/ { print $1; exit }')
+        if [ ! -f "${loader:-/}" ] || [ ! -x "$loader" ]; then
+            echo "start_kwin: kwin_wayland does not run, nor a loader for it" >&2
+            exit 1
+        fi
+        kwin=("$loader" "$(command -v kwin_wayland)")
+    fi
+    ttt_kwin_log=$dir/kwin.log
+    # What its scripts print goes to its log.
+    KWIN_FORCE_OWN_QPA=1 QT_LOGGING_RULES='kwin_scripting.debug=true;js.debug=true' \
+        "${kwin[@]}" --virtual --width 800 --height 600 --socket "$WAYLAND_DISPLAY" \
+        --no-lockscreen --no-global-shortcuts --no-kactivities >"$ttt_kwin_log" 2>&1 &
+    at_exit "stop_process $!"
+    for _ in $(seq 300); do
+        [ -S "$dir/run/$WAYLAND_DISPLAY" ] &&
+            dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Peer.Ping \
+                >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "kwin did not start:" >&2
+    cat "$ttt_kwin_log" >&2
+    exit 1
+}
+
+# kwin_script JAVASCRIPT: runs the script in the KWin of start_kwin and
+# prints, once it has run, the lines it gave to say(TEXT). The script finds
+# KWin's windows as windows() (workspace.windowList() from KWin 6 on,
+# workspace.clientList() before).
+kwin_script() {
+    local token=ttt$RANDOM$RANDOM$RANDOM file id
+    file=$(dirname "$ttt_kwin_log")/$token.js
+    printf '%s\n' \
+        "function say(text) { print(\"$token \" + text); }" \
+        'function windows() { return workspace.windowList ? workspace.windowList() : workspace.clientList(); }' \
+        "$1" "say(\"end\");" >"$file"
+    id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:"$file" string:"$token" | awk '{ print $NF }')
+    # A script's object is /Scripting/ScriptN from KWin 6 on, /N before.
+    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" org.kde.kwin.Script.run \
+        >/dev/null 2>&1 ||
+        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+    for _ in $(seq 100); do
+        grep -q "$token end" "$ttt_kwin_log" && break
+        sleep 0.05
+    done
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.unloadScript string:"$token" >/dev/null
+    grep -q "$token end" "$ttt_kwin_log" || { echo "kwin_script: the script did not run:" >&2; cat "$file" >&2; exit 1; }
+    sed -n "s/.*$token //p" "$ttt_kwin_log" | sed '$d'
 }

@@ -47,15 +47,23 @@ start_xserver() {
         unset DBUS_SESSION_BUS_ADDRESS
         return 0
     fi
+    start_session_bus "$dir"
+}
+
+# start_session_bus DIR: starts a private session bus, its address kept in
+# DIR, and exports DBUS_SESSION_BUS_ADDRESS for it; the bus, and whatever
+# it started, is stopped at exit.
+start_session_bus() {
+    require dbus-daemon dbus
     # Whatever the bus starts on demand carries this token in its
     # environment, so that it can be found and stopped with the bus.
-    export TTT_XSERVER_TOKEN=$dir
-    dbus-daemon --session --nofork --print-address=3 3>"$dir/bus" 2>/dev/null &
-    at_exit "stop_process $!; stop_token_holders '$dir'"
-    for _ in $(seq 200); do [ -s "$dir/bus" ] && break; sleep 0.05; done
-    [ -s "$dir/bus" ] || { echo "the session bus did not start" >&2; exit 1; }
+    export TTT_XSERVER_TOKEN=$1
+    dbus-daemon --session --nofork --print-address=3 3>"$1/bus" 2>/dev/null &
+    at_exit "stop_process $!; stop_token_holders '$1'"
+    for _ in $(seq 200); do [ -s "$1/bus" ] && break; sleep 0.05; done
+    [ -s "$1/bus" ] || { echo "the session bus did not start" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
 }
 
 # stop_token_holders TOKEN: ends the processes whose environment holds the

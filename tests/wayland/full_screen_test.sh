@@ -1,24 +1,66 @@
 #!/usr/bin/env bash
 # Full screen, given by the compositor, is taken back by the program and
-# leaves no trace: on sway, the main window is made full screen several
-# times, with a busy loop beside the program. A compositor puts a state
-# that a window acknowledged into effect only with the window's next
-# frame (KDE's KWin, until then, goes on showing the window full screen);
-# so each time, once the program has answered the compositor, its last
-# acknowledgement of a configure must be followed by a commit of its
-# surface, as the program's own protocol log shows, and sway must no
-# longer show the window full screen. (Where sway puts it back is sway's
-# own rule: sway 1.7 floats it again at its size, sway 1.10 tiles it.)
-# usage: full_screen_test.sh PROGRAM
+# leaves no trace: on sway or on KDE's KWin, the main window is made full
+# screen several times, with a busy loop beside the program. A compositor
+# puts a state that a window acknowledged into effect only with the
+# window's next frame (KWin, until then, goes on showing the window full
+# screen, without its title bar, at the screen's corner); so each time,
+# once the program has answered the compositor, its last acknowledgement of
+# a configure must be followed by a commit of its surface, as the
+# program's own protocol log shows, and the compositor must no longer show
+# the window full screen: KWin must show it, title bar and all, where it
+# was before. (Where sway puts it back is sway's own rule: sway 1.7 floats
+# it again at its size, sway 1.10 tiles it.)
+# usage: full_screen_test.sh sway|kwin PROGRAM [TIMES]
 # shellcheck source=../../scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
-program=$(realpath "$1")
-require swaymsg sway
-times=5
+compositor=$1
+program=$(realpath "$2")
+times=${3:-5}
+
+# For each compositor: make_full_screen APP_ID, and state APP_ID, which
+# prints a line that starts with 0 where the window is not full screen.
+case $compositor in
+sway)
+    require swaymsg sway
+    make_full_screen() { swaymsg -q "[app_id=\"$1\"] fullscreen enable"; }
+    # The window's full-screen mode and size in sway's tree.
+    state() {
+        swaymsg -r -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("app_id") == sys.argv[1]:
+        print(node["fullscreen_mode"], node["rect"]["width"], node["rect"]["height"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$1"
+    }
+    ;;
+kwin)
+    # KWin's own menu (Alt+F3 > More Actions > Fullscreen) sets the same
+    # property of the window.
+    make_full_screen() {
+        kwin_script "windows().forEach(function (w) { if (w.desktopFileName == \"$1\") w.fullScreen = true; });" >/dev/null
+    }
+    # Full screen (1) or not (0), and the window's frame, title bar
+    # included: place and size.
+    state() {
+        kwin_script "windows().forEach(function (w) {
+            var g = w.frameGeometry;
+            if (w.desktopFileName == \"$1\")
+                say((w.fullScreen ? 1 : 0) + \" \" + g.x + \",\" + g.y + \" \" + g.width + \"x\" + g.height);
+        });"
+    }
+    ;;
+*)
+    echo "usage: full_screen_test.sh sway|kwin PROGRAM [TIMES]" >&2
+    exit 2
+    ;;
+esac
 
 declare scratch
 new_scratch scratch
-start_sway
+"start_$compositor"
 timeout 600 sh -c 'while :; do :; done' &
 at_exit "stop_process $!"
 
@@ -27,17 +69,6 @@ ppid_=$!
 at_exit "stop_process $ppid_"
 
 acks() { grep -c ' -> xdg_surface[@#][0-9]*\.ack_configure' "$scratch/protocol.log" || true; }
-# state: the main window's full-screen mode and size in sway's tree.
-state() {
-    swaymsg -r -t get_tree | /usr/bin/python3 -c '
-import json, sys
-def walk(node):
-    if node.get("app_id") == sys.argv[1]:
-        print(node["fullscreen_mode"], node["rect"]["width"], node["rect"]["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))' "$1"
-}
 # unanswered: each xdg_surface whose last configure the program
 # acknowledged with no commit of its surface after it. The log names an
 # object interface@id up to libwayland 1.21, interface#id after.
@@ -71,41 +102,45 @@ quiet() {
     done
 }
 
-app_id=$(grep -o 'set_app_id("[^"]*")' "$scratch/protocol.log" | head -1 | cut -d'"' -f2 || true)
+app_id() { grep -o 'set_app_id("[^"]*")' "$scratch/protocol.log" | head -1 | cut -d'"' -f2 || true; }
+app_id=$(app_id)
 for _ in $(seq 100); do
     [ -n "$app_id" ] && [ -n "$(state "$app_id")" ] && break
     sleep 0.2
-    app_id=$(grep -o 'set_app_id("[^"]*")' "$scratch/protocol.log" | head -1 | cut -d'"' -f2 || true)
+    app_id=$(app_id)
 done
 if [ -z "$app_id" ] || [ -z "$(state "$app_id")" ]; then
-    echo "FAILED: no window of the program in sway"
+    echo "FAILED: no window of the program in $compositor"
     exit 1
 fi
 quiet
-echo "sway shows the window at $(state "$app_id" | cut -d' ' -f2-) before"
+first=$(state "$app_id")
+echo "$compositor shows the window at ${first#* } before"
 
 failures=0
 for n in $(seq "$times"); do
     before=$(acks)
-    swaymsg -q "[app_id=\"$app_id\"] fullscreen enable"
+    make_full_screen "$app_id"
     quiet
     kill -0 "$ppid_" 2>/dev/null || { echo "FAILED: the program ended"; exit 1; }
     left=$(unanswered) now=$(state "$app_id")
-    if [ "$(acks)" -le "$before" ]; then
-        echo "FAILED $n: the program acknowledged no configure after the full-screen request"
+    faults=()
+    [ "$(acks)" -gt "$before" ] || faults+=("the program acknowledged no configure after the full-screen request")
+    [ -z "$left" ] || faults+=("$left acknowledged the compositor's last configure but sent no frame after it")
+    [ "${now%% *}" = 0 ] || faults+=("$compositor still shows the window full screen ('$now')")
+    # KWin gives the window back its place and its title bar.
+    [ "$compositor" != kwin ] || [ "${now#* }" = "${first#* }" ] ||
+        faults+=("$compositor shows the window at ${now#* }, not at ${first#* }")
+    if [ ${#faults[@]} -gt 0 ]; then
         failures=$((failures + 1))
-    elif [ -n "$left" ]; then
-        echo "FAILED $n: $left acknowledged the compositor's last configure but sent no frame after it"
-        failures=$((failures + 1))
-    elif [ "${now%% *}" != 0 ]; then
-        echo "FAILED $n: sway still shows the window full screen ('$now': mode, width, height)"
-        failures=$((failures + 1))
+        for f in "${faults[@]}"; do echo "FAILED $n: $f"; done
     else
-        echo "$n: $(($(acks) - before)) configures acknowledged, the last followed by a frame; sway shows the window at ${now#* }"
+        echo "$n: $(($(acks) - before)) configures acknowledged, the last followed by a frame; $compositor shows the window at ${now#* }"
     fi
 done
 if [ "$failures" -gt 0 ]; then
     grep -E 'configure|ack_|commit|fullscreen' "$scratch/protocol.log" | tail -30
+    echo "FAILED: $failures of $times times"
     exit 1
 fi
 echo "full screen taken back $times times, each time answered with a frame"
