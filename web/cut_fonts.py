@@ -14,8 +14,6 @@ import logging
 import os
 import sys
 
-FONTS = '/usr/share/fonts/truetype/liberation2'
-COPYRIGHT = '/usr/share/doc/fonts-liberation2/copyright'
 FACE = 'Page Sans'
 
 
@@ -31,6 +29,15 @@ try:
 except ImportError as missing:
     fail(f'{missing}: install the Debian packages python3-fonttools and python3-brotli '
          '(scripts/deps.sh web installs them)')
+
+# Where Debian keeps Liberation Sans 2, with its copyright file: Debian 12
+# in fonts-liberation2 (fonts-liberation is the older 1.07 there); Debian
+# 13 in fonts-liberation, which fonts-liberation2 brings in.
+SOURCES = [('/usr/share/fonts/truetype/liberation2', '/usr/share/doc/fonts-liberation2/copyright'),
+           ('/usr/share/fonts/truetype/liberation', '/usr/share/doc/fonts-liberation/copyright')]
+FONTS, COPYRIGHT = next(((fonts, copyright) for fonts, copyright in SOURCES
+                         if os.path.isfile(f'{fonts}/LiberationSans-Regular.ttf')
+                         and TTFont(f'{fonts}/LiberationSans-Regular.ttf')['head'].fontRevision >= 2), SOURCES[0])
 
 
 def cut(style, text, out):
@@ -84,7 +91,7 @@ def fields(paragraph):
 def licence(path, version):
     """The font's copyright and licence, from Debian's copyright file."""
     if not os.path.isfile(COPYRIGHT):
-        fail(f'no {COPYRIGHT}: install the Debian package fonts-liberation2')
+        fail(f'no {COPYRIGHT}: install the Debian package fonts-liberation2 (scripts/deps.sh web installs it)')
     with open(COPYRIGHT, encoding='utf-8') as source:
         paragraphs = [fields(p) for p in source.read().split('\n\n')]
     font = next((p for p in paragraphs if p.get('Files') == '*'), {})
