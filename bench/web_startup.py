@@ -120,10 +120,12 @@ class Browser:
             flags.append('--no-sandbox')  # Chromium's sandbox refuses to run as root
         for flag in flags:
             options.add_argument(flag)
-        # The trace's page-loading events reach the performance log.
+        # The navigation's start and its first contentful paint reach the
+        # performance log from the trace; wider categories make reading
+        # the log take seconds.
         options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
         options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': False, 'enablePage': False,
-                                                             'traceCategories': 'loading,blink.user_timing'})
+                                                             'traceCategories': 'blink.user_timing,rail'})
         try:
             self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         except Exception:
