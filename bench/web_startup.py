@@ -205,8 +205,11 @@ def survey(browser, url):
     its first paint needs: the document, whatever blocked its rendering,
     and the pictures the window shows as it opens."""
     browser.load(url)
-    size = browser.js("""const r = document.getElementById('TttMain-frame').getBoundingClientRect();
-        return [r.width, r.height];""")
+    size = browser.js("""const frame = document.getElementById('TttMain-frame');
+        const r = frame && frame.getBoundingClientRect();
+        return r ? [r.width, r.height] : null;""")
+    if not size:
+        fail(f'{url} shows no main window (#TttMain-frame)')
     files = browser.js("""const blocking = performance.getEntriesByType('resource')
             .filter(e => e.renderBlockingStatus === 'blocking').map(e => e.name);
         const pictures = [...document.querySelectorAll('#TttMain-frame *')]
