@@ -15,7 +15,8 @@
 # Wine tests drive and photograph the Windows program on a private X server),
 # web (the web page: Debian's emscripten, and the host compiler for the
 # build's own tools), browser (the web page's tests: headless Chromium, its
-# WebDriver and Selenium's Python bindings).
+# WebDriver and Selenium's Python bindings; Firefox ESR, driven through its
+# own WebDriver BiDi by a client on Python's websockets).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
@@ -30,7 +31,7 @@ declare -A groups=(
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
     [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
     [web]="emscripten g++ make cmake"
-    [browser]="chromium chromium-driver python3-selenium"
+    [browser]="chromium chromium-driver python3-selenium firefox-esr python3-websockets"
 )
 
 wanted=()
