@@ -1123,6 +1123,17 @@ def test_dialogs():
     def expect_open(browser, window, want, after):
         if is_open(browser, window) != want:
             fail(f'{window} is {"closed" if want else "still open"} after {after}')
+        # Modal: the main window out of reach, its Start taking no focus.
+        modal, reached = browser.js("""const dialog = document.getElementById(arguments[0] + '-dialog');
+            const start = document.getElementById('btnInizio'), was = document.activeElement;
+            start.focus();
+            const reached = document.activeElement === start;
+            if (reached)
+                was.focus();
+            return [dialog.matches(':modal'), reached];""", window)
+        if want and (not modal or reached):
+            fail(f'{window} is not modal after {after}: '
+                 + ('Start in the main window took the focus' if reached else 'it does not match :modal'))
 
     def run(browser):
         browser.wait_ready()
