@@ -390,6 +390,7 @@ FIREFOX_PREFS = {
     'network.predictor.enabled': False,
     'network.prefetch-next': False,
     'network.proxy.type': 0,
+    # Remote settings from nowhere (see MOZ_REMOTE_SETTINGS_DEVTOOLS below).
     'services.settings.server': 'data:,#remote-settings-dummy/v1',
     'startup.homepage_welcome_url': 'about:blank',
     'startup.homepage_welcome_url.additional': '',
@@ -399,6 +400,7 @@ FIREFOX_PREFS = {
     'toolkit.telemetry.server': '',
     'toolkit.telemetry.unified': False,
     'trailhead.firstrun.didSeeAboutWelcome': True,
+    # The profile's userChrome.css, which hides the toolbars.
     'toolkit.legacyUserProfileCustomizations.stylesheets': True,
 }
 
@@ -421,11 +423,13 @@ class FirefoxBrowser(Browser):
         self.profile = tempfile.mkdtemp()
         self.bidi = None
         self.process = None
-        self.requests = []
         prefs = dict(FIREFOX_PREFS, **{'layout.css.devPixelsPerPx': str(scale)})
         with open(os.path.join(self.profile, 'user.js'), 'w', encoding='utf-8') as out:
             for name, value in prefs.items():
                 out.write(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n')
+        # No toolbars, as in headless Chromium: Tab past the page's last
+        # control comes back into the page, where BiDi's keys go, rather
+        # than into the address bar, out of their reach.
         os.mkdir(os.path.join(self.profile, 'chrome'))
         with open(os.path.join(self.profile, 'chrome', 'userChrome.css'), 'w', encoding='utf-8') as out:
             out.write('#navigator-toolbox { display: none !important; }\n')
@@ -462,7 +466,10 @@ class FirefoxBrowser(Browser):
                 ['/usr/bin/firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0',
                  '--profile', self.profile],
                 stdin=subprocess.DEVNULL, stdout=out, stderr=out,
-                env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_HEADLESS='1', MOZ_REMOTE_SETTINGS_DEVTOOLS='1'))
+                # (Firefox's release builds take services.settings.server
+                # from the preferences only with MOZ_REMOTE_SETTINGS_DEVTOOLS.)
+                env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_HEADLESS='1',
+                         MOZ_REMOTE_SETTINGS_DEVTOOLS='1'))
         # Firefox names the port it took in its profile.
         port_file = os.path.join(self.profile, 'WebDriverBiDiServer.json')
         for _ in range(600):
