@@ -432,7 +432,7 @@ class FirefoxBrowser(Browser):
         # than into the address bar, out of their reach.
         os.mkdir(os.path.join(self.profile, 'chrome'))
         with open(os.path.join(self.profile, 'chrome', 'userChrome.css'), 'w', encoding='utf-8') as out:
-            out.write('#navigator-toolbox { display: none !important; }\n')
+            out.write('#navigator-toolbox { visibility: collapse !important; }\n')
         try:
             self.start()
             # The window at Chromium's size (500 x 480: neither takes less
