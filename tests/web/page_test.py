@@ -433,15 +433,18 @@ class FirefoxBrowser(Browser):
         os.mkdir(os.path.join(self.profile, 'chrome'))
         with open(os.path.join(self.profile, 'chrome', 'userChrome.css'), 'w', encoding='utf-8') as out:
             out.write('#navigator-toolbox { visibility: collapse !important; }\n')
+        # The window at Chromium's size, 480 x 480 CSS pixels asked, 500 x
+        # 480 given (neither is narrower), as Firefox keeps a window's size
+        # in its profile.
+        with open(os.path.join(self.profile, 'xulstore.json'), 'w', encoding='utf-8') as out:
+            json.dump({'chrome://browser/content/browser.xhtml': {'main-window': {
+                'screenX': '0', 'screenY': '0', 'width': '480', 'height': '480', 'sizemode': 'normal'}}}, out)
         try:
             self.start()
-            # The window at Chromium's size (500 x 480: neither takes less
-            # width); a tab of its own, as the one Firefox opens with never
-            # has the focus in a BiDi-only session: the keys would reach the
+            # A tab of its own, as the one Firefox opens with never has
+            # the focus in a BiDi-only session: the keys would reach the
             # page, but a button would not act on them.
             first = self.bidi.command('browsingContext.getTree', {'maxDepth': 0})['contexts'][0]
-            self.bidi.command('browser.setClientWindowState', {'clientWindow': first['clientWindow'],
-                                                               'state': 'normal', 'width': 480, 'height': 480})
             self.context = self.bidi.command('browsingContext.create', {'type': 'tab'})['context']
             self.bidi.command('browsingContext.close', {'context': first['context']})
             self.bidi.command('session.subscribe', {'events': [
@@ -468,7 +471,10 @@ class FirefoxBrowser(Browser):
                 stdin=subprocess.DEVNULL, stdout=out, stderr=out,
                 # (Firefox's release builds take services.settings.server
                 # from the preferences only with MOZ_REMOTE_SETTINGS_DEVTOOLS.)
+                # A headless screen of 2000 x 2000 device pixels, which holds
+                # the window at 3x (1366 x 768 would shrink it).
                 env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_HEADLESS='1',
+                         MOZ_HEADLESS_WIDTH='2000', MOZ_HEADLESS_HEIGHT='2000',
                          MOZ_REMOTE_SETTINGS_DEVTOOLS='1'))
         # Firefox names the port it took in its profile.
         port_file = os.path.join(self.profile, 'WebDriverBiDiServer.json')
