@@ -18,7 +18,8 @@
 # web (the web page: Debian's emscripten, the host compiler for the
 # build's own tools, and the font with the tools that cut it down to the
 # page's characters as WOFF2), browser (the web page's tests: headless Chromium, its
-# WebDriver and Selenium's Python bindings).
+# WebDriver and Selenium's Python bindings; Firefox ESR, driven through its
+# own WebDriver BiDi by a client on Python's websockets).
 # Runs apt-get as root, or through sudo.
 # shellcheck source=lib/common.sh
 source "$(dirname "$0")/lib/common.sh"
@@ -33,7 +34,7 @@ declare -A groups=(
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis g++ make cmake"
     [wine]="wine wine64 fonts-wine xvfb xdotool imagemagick"
     [web]="emscripten g++ make cmake zlib1g-dev fonts-liberation2 python3-fonttools python3-brotli"
-    [browser]="chromium chromium-driver python3-selenium"
+    [browser]="chromium chromium-driver python3-selenium firefox-esr python3-websockets"
 )
 
 wanted=()

@@ -1,37 +1,49 @@
 #!/usr/bin/python3
-"""The web page (scripts/web.sh builds it) in Debian's headless Chromium,
-driven through chromedriver by Selenium, the folder served from a deep
-path by a server on 127.0.0.1 that fails the test on any request outside
-the folder or any file it lacks. Each test also fails on an error in the
-browser's console.
+"""The web page (scripts/web.sh builds it) in a headless browser: Debian's
+Chromium, driven through chromedriver by Selenium, or Debian's Firefox
+ESR, driven through its own WebDriver BiDi (Debian ships no geckodriver)
+by the small client below on python3-websockets. Each test runs in a fresh
+browser profile on the folder served from a deep path by a server on
+127.0.0.1 that fails the test on any request outside the folder or any
+file it lacks. Each test also fails on an error in the browser's console.
 
-usage: page_test.py PAGE_DIR layout LAYOUT.tsv
-       page_test.py PAGE_DIR match mouse|keys|touch MATCH_PLAN REPLAY
-       page_test.py PAGE_DIR access REPLAY
-       page_test.py PAGE_DIR shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
-       page_test.py PAGE_DIR dialogs
-       page_test.py PAGE_DIR touch_dialogs
-       page_test.py PAGE_DIR key_cases KEY_CASES.tsv
-       page_test.py PAGE_DIR offline REPLAY CMAKE WRITE_SERVICE_WORKER.cmake SERVICE_WORKER.js
-       page_test.py PAGE_DIR manifest CHECK_WEB_ICON
-       page_test.py PAGE_DIR fonts
-       page_test.py PAGE_DIR phone
+usage: page_test.py [--browser chromium|firefox] PAGE_DIR TEST ARG...
+       TEST ARG...: layout LAYOUT.tsv
+                    match mouse|keys|touch MATCH_PLAN REPLAY
+                    access REPLAY
+                    shots CHECK_WEB_SHOT REPLAY MATCH_PLAN
+                    dialogs
+                    touch_dialogs
+                    key_cases KEY_CASES.tsv
+                    offline REPLAY CMAKE WRITE_SERVICE_WORKER.cmake SERVICE_WORKER.js
+                    manifest CHECK_WEB_ICON
+                    fonts
+                    phone
+       touch, touch_dialogs, key_cases, offline, manifest, fonts and phone
+       run in Chromium only.
 """
 
+import base64
 import functools
 import http.server
+import importlib.util
 import json
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 PROGRAM = os.path.basename(sys.argv[0])
 BASE = '/served/from/a/deep/path/'
 SEED = 20261215
+# The browser the tests run in (--browser): 'chromium' or 'firefox'.
+ENGINE = 'chromium'
 
 
 def fail(message):
@@ -44,19 +56,69 @@ def require(path, package):
         fail(f'no {path}: install the Debian package {package} (scripts/deps.sh browser installs it)')
 
 
-require('/usr/bin/chromium', 'chromium')
-require('/usr/bin/chromedriver', 'chromium-driver')
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.webdriver.common.actions import interaction
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
-    from selenium.webdriver.common.actions.pointer_input import PointerInput
-    from selenium.webdriver.common.keys import Keys
-except ImportError:
-    fail('no Selenium for /usr/bin/python3: install the Debian package python3-selenium '
-         '(scripts/deps.sh browser installs it)')
+class Keys:
+    """The keys the tests type, as WebDriver's key codes (the same in
+    Selenium's Keys, W3C actions and WebDriver BiDi). In Browser.keys a
+    modifier is held from its first mention to its next, or to the end:
+    Keys.SHIFT + Keys.TAB + Keys.SHIFT is Shift+Tab."""
+    NULL = '\ue000'
+    BACKSPACE = '\ue003'
+    TAB = '\ue004'
+    RETURN = '\ue006'
+    ENTER = '\ue007'
+    SHIFT = '\ue008'
+    CONTROL = '\ue009'
+    ALT = '\ue00a'
+    ESCAPE = '\ue00c'
+    SPACE = '\ue00d'
+    PAGE_UP = '\ue00e'
+    PAGE_DOWN = '\ue00f'
+    END = '\ue010'
+    HOME = '\ue011'
+    LEFT = '\ue012'
+    UP = '\ue013'
+    RIGHT = '\ue014'
+    DOWN = '\ue015'
+    DELETE = '\ue017'
+    F1 = '\ue031'
+    NUMPAD0 = '\ue01a'
+    NUMPAD1 = '\ue01b'
+    NUMPAD2 = '\ue01c'
+    NUMPAD3 = '\ue01d'
+    NUMPAD4 = '\ue01e'
+    NUMPAD5 = '\ue01f'
+    NUMPAD6 = '\ue020'
+    NUMPAD7 = '\ue021'
+    NUMPAD8 = '\ue022'
+    NUMPAD9 = '\ue023'
+    META = '\ue03d'
+
+
+MODIFIERS = (Keys.SHIFT, Keys.CONTROL, Keys.ALT, Keys.META)
+
+
+def key_strokes(keys):
+    """The key downs and ups (('down'|'up', key) pairs) that type the keys:
+    each key pressed and released, a modifier held from its first mention
+    to its next (Keys.NULL releases all), the ones still held released at
+    the end, last first."""
+    strokes, held = [], []
+    for key in ''.join(str(k) for k in keys):
+        if key == Keys.NULL:
+            strokes += [('up', m) for m in reversed(held)]
+            held = []
+        elif key in MODIFIERS and key in held:
+            held.remove(key)
+            strokes.append(('up', key))
+        elif key in MODIFIERS:
+            held.append(key)
+            strokes.append(('down', key))
+        else:
+            strokes += [('down', key), ('up', key)]
+    return strokes + [('up', m) for m in reversed(held)]
+
+
+BUTTONS = {'left': 0, 'middle': 1, 'right': 2}
 
 
 class Server:
@@ -110,12 +172,86 @@ class Server:
 
 
 class Browser:
-    """Headless Chromium on the page, at a device pixel ratio; with touch,
-    as a touch screen's browser (touch events, a coarse pointer)."""
+    """A headless browser on the page, at a device pixel ratio, the same
+    methods in each engine (ChromiumBrowser, FirefoxBrowser):
+      js(script, *args)     runs the script (with `return`, `arguments[i]`)
+                            in the page; elements come and go as objects
+      element(id), css(selector)
+                            an element, with .click(), .screenshot(path),
+                            .get_attribute(name) and .accessible_name (the
+                            accessibility tree's name: Chromium only)
+      keys(*keys)           types the keys (Keys) into the focused element
+      press(element, button), release()
+                            holds a mouse button ('left', 'right') on the
+                            element's centre, lets it go
+      shifted(key)          the key pressed with Shift held down
+      focused(), wait_ready(), finish()
+    `accessibility_names` says whether .accessible_name can be read."""
+
+    accessibility_names = False
+
+    def __init__(self, server):
+        self.server = server
+
+    def wait_ready(self):
+        for _ in range(300):
+            if self.js("return document.getElementById('TttMain').dataset.ready") == 'yes':
+                return
+            time.sleep(0.1)
+        fail('the page never became ready to play')
+
+    def focused(self):
+        return self.js("""const e = document.activeElement;
+            const c = e && e !== document.body && e.closest('[id]'); return c ? c.id : '';""")
+
+    def element(self, name):
+        found = self.js('return document.getElementById(arguments[0])', name)
+        if found is None:
+            fail(f'the page has no element with the id {name!r}')
+        return found
+
+    def css(self, selector):
+        found = self.js('return document.querySelector(arguments[0])', selector)
+        if found is None:
+            fail(f'the page has no element that matches {selector!r}')
+        return found
+
+    def shifted(self, key):
+        self.keys(Keys.SHIFT, key)
+
+    def outside(self):
+        """The page's resources from outside the folder."""
+        return self.js("""return performance.getEntriesByType('resource').map(e => e.name)
+            .filter(n => !n.startsWith(arguments[0]));""", self.server.url)
+
+    def judge(self, errors, outside):
+        if errors:
+            fail('errors in the console: ' + '; '.join(errors))
+        if outside or self.server.strays:
+            fail(f'requests outside the page\'s folder or for files it lacks: {outside + self.server.strays}')
+
+
+class ChromiumBrowser(Browser):
+    """Debian's headless Chromium through chromedriver and Selenium."""
+
+    accessibility_names = True
+
+    @staticmethod
+    def check():
+        """Fails, naming the Debian package, on what the engine lacks."""
+        require('/usr/bin/chromium', 'chromium')
+        require('/usr/bin/chromedriver', 'chromium-driver')
+        if importlib.util.find_spec('selenium') is None:
+            fail('no Selenium for /usr/bin/python3: install the Debian package python3-selenium '
+                 '(scripts/deps.sh browser installs it)')
 
     def __init__(self, server, query='', scale=1, without_webassembly=False, touch=False,
                  without_service_workers=False):
-        self.server = server
+        super().__init__(server)
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        from selenium.webdriver.common.action_chains import ActionChains
+        self.actions = lambda: ActionChains(self.driver)
         self.profile = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
@@ -125,7 +261,11 @@ class Browser:
                      f'--force-device-scale-factor={scale}'):
             options.add_argument(flag)
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        try:
+            self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
         self.driver.set_page_load_timeout(60)
         if without_webassembly:
             # A browser without WebAssembly, as the page meets it.
@@ -149,26 +289,31 @@ class Browser:
         return (got.get('url', ''), got.get('errors', []), got.get('data', ''),
                 installability.get('installabilityErrors', []))
 
-    def wait_ready(self):
-        for _ in range(300):
-            if self.js("return document.getElementById('TttMain').dataset.ready") == 'yes':
-                return
-            time.sleep(0.1)
-        fail('the page never became ready to play')
-
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
     def element(self, name):
         return self.driver.find_element('id', name)
 
-    def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+    def css(self, selector):
+        return self.driver.find_element('css selector', selector)
 
-    def shifted(self, key):
-        """The key pressed with Shift held down (the keys of one `keys`
-        call each go down and up alone, Shift among them)."""
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key).key_up(Keys.SHIFT).perform()
+    def keys(self, *keys):
+        actions = self.actions()
+        for stroke, key in key_strokes(keys):
+            (actions.key_down if stroke == 'down' else actions.key_up)(key)
+        actions.perform()
+
+    def press(self, element, button='left'):
+        actions = self.actions().move_to_element(element)
+        actions.w3c_actions.pointer_action.pointer_down(BUTTONS[button])
+        actions.perform()
+
+    def release(self):
+        # WebDriver's Release Actions: chromedriver 156 lets a right
+        # button go in an action of its own with the middle button's
+        # `buttons` (no pointerup follows), but right here.
+        self.actions().w3c_actions.clear_actions()
 
     # The keys `hold` can hold, as Chromium's input layer names them.
     HELD = {'Return': {'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13, 'text': '\r'},
@@ -187,6 +332,9 @@ class Browser:
 
     def tap(self, element):
         """A finger's quick tap on the element's middle."""
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
         actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
         actions.pointer_action.move_to(element).pointer_down().pointer_up()
         actions.perform()
@@ -222,32 +370,505 @@ class Browser:
     def touch_event(self, kind, points):
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
 
-    def focused(self):
-        return self.js("""const e = document.activeElement;
-            const c = e && e !== document.body && e.closest('[id]'); return c ? c.id : '';""")
-
     def finish(self):
         """Fails on console errors, requests outside the folder, or
         resources from elsewhere; then closes the browser."""
         try:
             errors = [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
-            outside = self.js("""return performance.getEntriesByType('resource').map(e => e.name)
-                .filter(n => !n.startsWith(arguments[0]));""", self.server.url)
+            outside = self.outside()
         finally:
             self.driver.quit()
             shutil.rmtree(self.profile, ignore_errors=True)
-        if errors:
-            fail('errors in the console: ' + '; '.join(errors))
-        if outside or self.server.strays:
-            fail(f'requests outside the page\'s folder or for files it lacks: {outside + self.server.strays}')
+        self.judge(errors, outside)
+
+
+class BiDiError(Exception):
+    """An error answer to a WebDriver BiDi command."""
+
+
+class BiDi:
+    """A WebDriver BiDi connection: commands answered in turn, the events
+    that come meanwhile kept in `events`. The connection's asyncio loop
+    runs only inside a call; python3-websockets' asyncio client, whose
+    connect(), send() and recv() are the same in Debian 12's 10.4 and
+    Debian 13's 15."""
+
+    def __init__(self, url, timeout=30):
+        import asyncio
+        import websockets
+        self.asyncio = asyncio
+        self.loop = asyncio.new_event_loop()
+
+        async def connect():
+            # (Made inside the loop: Debian 12's client takes the running one.)
+            return await asyncio.wait_for(
+                websockets.connect(url, max_size=None, ping_interval=None, close_timeout=5), timeout)
+        self.socket = self.loop.run_until_complete(connect())
+        self.last = 0
+        self.events = []
+
+    def _until(self, done, timeout):
+        """Reads messages, the events into `events`, until done(message)
+        or the time is up (then returns None)."""
+        async def read():
+            end = self.loop.time() + timeout
+            while True:
+                left = end - self.loop.time()
+                if left <= 0:
+                    return None
+                try:
+                    message = json.loads(await self.asyncio.wait_for(self.socket.recv(), left))
+                except self.asyncio.TimeoutError:
+                    return None
+                if 'id' not in message:
+                    self.events.append(message)
+                if done(message):
+                    return message
+        return self.loop.run_until_complete(read())
+
+    def command(self, method, params, timeout=60):
+        self.last += 1
+        number = self.last
+        self.loop.run_until_complete(self.socket.send(json.dumps({'id': number, 'method': method,
+                                                                  'params': params})))
+        answer = self._until(lambda m: m.get('id') == number, timeout)
+        if answer is None:
+            raise BiDiError(f'{method}: no answer in {timeout} s')
+        if answer.get('type') == 'error':
+            raise BiDiError(f"{method}: {answer.get('error')}: {answer.get('message')}")
+        return answer['result']
+
+    def wait_event(self, wanted, timeout, since=0):
+        """The first event from events[since] on, kept or coming, for
+        which wanted(event) holds; None after the time."""
+        for event in self.events[since:]:
+            if wanted(event):
+                return event
+        return self._until(lambda m: 'id' not in m and wanted(m), timeout)
+
+    def close(self):
+        try:
+            self.loop.run_until_complete(self.socket.close())
+        except Exception:
+            pass  # the browser went away first
+        self.loop.close()
+
+
+# Firefox's preferences for a test profile: no first-run or welcome
+# pages, no updates, studies, telemetry or other background network, no
+# session restore; the device pixel ratio is added per test.
+FIREFOX_PREFS = {
+    'app.normandy.enabled': False,
+    'app.shield.optoutstudies.enabled': False,
+    'app.update.auto': False,
+    'app.update.disabledForTesting': True,
+    'app.update.enabled': False,
+    'browser.aboutwelcome.enabled': False,
+    'browser.newtabpage.enabled': False,
+    'browser.newtab.preload': False,
+    'browser.region.network.url': '',
+    'browser.region.update.enabled': False,
+    'browser.safebrowsing.blockedURIs.enabled': False,
+    'browser.safebrowsing.downloads.enabled': False,
+    'browser.safebrowsing.malware.enabled': False,
+    'browser.safebrowsing.phishing.enabled': False,
+    'browser.safebrowsing.update.enabled': False,
+    'browser.search.update': False,
+    'browser.sessionstore.resume_from_crash': False,
+    'browser.shell.checkDefaultBrowser': False,
+    'browser.startup.homepage': 'about:blank',
+    'browser.startup.homepage_override.mstone': 'ignore',
+    'browser.startup.page': 0,
+    'browser.tabs.warnOnClose': False,
+    'browser.topsites.contile.enabled': False,
+    'browser.warnOnQuit': False,
+    'captivedetect.canonicalURL': '',
+    'datareporting.healthreport.uploadEnabled': False,
+    'datareporting.policy.dataSubmissionEnabled': False,
+    'extensions.blocklist.enabled': False,
+    'extensions.getAddons.cache.enabled': False,
+    'extensions.update.enabled': False,
+    'media.gmp-manager.updateEnabled': False,
+    'network.captive-portal-service.enabled': False,
+    'network.connectivity-service.enabled': False,
+    'network.dns.disablePrefetch': True,
+    'network.http.speculative-parallel-limit': 0,
+    'network.predictor.enabled': False,
+    'network.prefetch-next': False,
+    'network.proxy.type': 0,
+    # Remote settings from nowhere (see MOZ_REMOTE_SETTINGS_DEVTOOLS below).
+    'services.settings.server': 'data:,#remote-settings-dummy/v1',
+    'startup.homepage_welcome_url': 'about:blank',
+    'startup.homepage_welcome_url.additional': '',
+    'toolkit.startup.max_resumed_crashes': -1,
+    'toolkit.telemetry.enabled': False,
+    'toolkit.telemetry.reportingpolicy.firstRun': False,
+    'toolkit.telemetry.server': '',
+    'toolkit.telemetry.unified': False,
+    'trailhead.firstrun.didSeeAboutWelcome': True,
+    # The profile's userChrome.css, which hides the toolbars.
+    'toolkit.legacyUserProfileCustomizations.stylesheets': True,
+}
+
+
+class FirefoxBrowser(Browser):
+    """Debian's headless Firefox ESR through its WebDriver BiDi: started
+    with --remote-debugging-port on a fresh profile, a BiDi-only session
+    on ws://127.0.0.1:PORT/session."""
+
+    @staticmethod
+    def check():
+        """Fails, naming the Debian package, on what the engine lacks."""
+        require('/usr/bin/firefox-esr', 'firefox-esr')
+        if importlib.util.find_spec('websockets') is None:
+            fail('no websockets for /usr/bin/python3: install the Debian package python3-websockets '
+                 '(scripts/deps.sh browser installs it)')
+
+    def __init__(self, server, query='', scale=1, without_webassembly=False):
+        super().__init__(server)
+        self.profile = tempfile.mkdtemp()
+        self.bidi = None
+        self.process = None
+        prefs = dict(FIREFOX_PREFS, **{'layout.css.devPixelsPerPx': str(scale)})
+        with open(os.path.join(self.profile, 'user.js'), 'w', encoding='utf-8') as out:
+            for name, value in prefs.items():
+                out.write(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n')
+        # No toolbars, as in headless Chromium: Tab past the page's last
+        # control comes back into the page, where BiDi's keys go, rather
+        # than into the address bar, out of their reach.
+        os.mkdir(os.path.join(self.profile, 'chrome'))
+        with open(os.path.join(self.profile, 'chrome', 'userChrome.css'), 'w', encoding='utf-8') as out:
+            out.write('#navigator-toolbox { visibility: collapse !important; }\n')
+        # The window at Chromium's size, 480 x 480 CSS pixels asked, 500 x
+        # 480 given (neither is narrower), as Firefox keeps a window's size
+        # in its profile.
+        with open(os.path.join(self.profile, 'xulstore.json'), 'w', encoding='utf-8') as out:
+            json.dump({'chrome://browser/content/browser.xhtml': {'main-window': {
+                'screenX': '0', 'screenY': '0', 'width': '480', 'height': '480', 'sizemode': 'normal'}}}, out)
+        try:
+            self.start()
+            # A tab of its own, as the one Firefox opens with never has
+            # the focus in a BiDi-only session: the keys would reach the
+            # page, but a button would not act on them.
+            first = self.bidi.command('browsingContext.getTree', {'maxDepth': 0})['contexts'][0]
+            self.context = self.bidi.command('browsingContext.create', {'type': 'tab'})['context']
+            self.bidi.command('browsingContext.close', {'context': first['context']})
+            self.bidi.command('session.subscribe', {'events': [
+                'log.entryAdded', 'network.beforeRequestSent', 'browsingContext.navigationStarted',
+                'browsingContext.fragmentNavigated', 'browsingContext.load']})
+            if without_webassembly:
+                # A browser without WebAssembly, as the page meets it.
+                self.bidi.command('script.addPreloadScript',
+                                  {'functionDeclaration': '() => { delete globalThis.WebAssembly; }'})
+            self.bidi.command('browsingContext.navigate',
+                              {'context': self.context, 'url': server.url + query, 'wait': 'complete'})
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self):
+        """Firefox on a free port, its output in the profile's firefox.log;
+        the session."""
+        log = os.path.join(self.profile, 'firefox.log')
+        with open(log, 'w', encoding='utf-8') as out:
+            self.process = subprocess.Popen(
+                ['/usr/bin/firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0',
+                 '--profile', self.profile],
+                stdin=subprocess.DEVNULL, stdout=out, stderr=out,
+                # (Firefox's release builds take services.settings.server
+                # from the preferences only with MOZ_REMOTE_SETTINGS_DEVTOOLS.)
+                # A headless screen of 2000 x 2000 device pixels, which holds
+                # the window at 3x (1366 x 768 would shrink it).
+                env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_HEADLESS='1',
+                         MOZ_HEADLESS_WIDTH='2000', MOZ_HEADLESS_HEIGHT='2000',
+                         MOZ_REMOTE_SETTINGS_DEVTOOLS='1'))
+        # Firefox names the port it took in its profile.
+        port_file = os.path.join(self.profile, 'WebDriverBiDiServer.json')
+        for _ in range(600):
+            if self.process.poll() is not None:
+                break
+            try:
+                with open(port_file, encoding='utf-8') as f:
+                    server = json.load(f)
+                break
+            except (OSError, ValueError):
+                time.sleep(0.05)
+        else:
+            server = None
+        if self.process.poll() is not None or server is None:
+            with open(log, encoding='utf-8', errors='replace') as f:
+                fail(f'Firefox did not start its WebDriver BiDi:\n{f.read()}')
+        self.bidi = BiDi(f"ws://{server['ws_host']}:{server['ws_port']}/session")
+        self.bidi.command('session.new', {'capabilities': {}})
+
+    # Values to and from the page, as BiDi serializes them.
+    def local(self, value):
+        if value is None:
+            return {'type': 'null'}
+        if isinstance(value, FirefoxElement):
+            return {'sharedId': value.shared_id}
+        if isinstance(value, bool):
+            return {'type': 'boolean', 'value': value}
+        if isinstance(value, (int, float)):
+            return {'type': 'number', 'value': value}
+        if isinstance(value, str):
+            return {'type': 'string', 'value': value}
+        if isinstance(value, (list, tuple)):
+            return {'type': 'array', 'value': [self.local(v) for v in value]}
+        if isinstance(value, dict):
+            return {'type': 'object', 'value': [[str(k), self.local(v)] for k, v in value.items()]}
+        raise TypeError(f'no way to pass {value!r} to the page')
+
+    def remote(self, value):
+        kind, inside = value['type'], value.get('value')
+        if kind in ('undefined', 'null'):
+            return None
+        if kind == 'number' and isinstance(inside, str):
+            return -0.0 if inside == '-0' else float(inside)
+        if kind == 'bigint':
+            return int(inside)
+        if kind in ('string', 'boolean', 'number', 'date'):
+            return inside
+        if kind in ('array', 'set', 'nodelist', 'htmlcollection'):
+            return [self.remote(v) for v in inside]
+        if kind in ('object', 'map'):
+            return {k if isinstance(k, str) else self.remote(k): self.remote(v) for k, v in inside}
+        if kind == 'node':
+            return FirefoxElement(self, value['sharedId'])
+        return None
+
+    def js(self, script, *args):
+        answer = self.bidi.command('script.callFunction', {
+            'functionDeclaration': f'function () {{\n{script}\n}}',
+            'arguments': [self.local(a) for a in args], 'target': {'context': self.context},
+            'awaitPromise': True, 'resultOwnership': 'none',
+            'serializationOptions': {'maxObjectDepth': 100, 'maxDomDepth': 0}})
+        if answer['type'] == 'exception':
+            details = answer['exceptionDetails']
+            fail(f'a script in the page failed: {details.get("text")}\n{script}')
+        return self.remote(answer['result'])
+
+    def actions(self, *sources):
+        self.bidi.command('input.performActions', {'context': self.context, 'actions': list(sources)})
+
+    def keys(self, *keys):
+        self.actions({'type': 'key', 'id': 'keyboard', 'actions': [
+            {'type': 'keyDown' if stroke == 'down' else 'keyUp', 'value': key}
+            for stroke, key in key_strokes(keys)]})
+
+    def mouse(self, *actions):
+        self.actions({'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+                      'actions': list(actions)})
+
+    def centre(self, element, what):
+        """The element's in-view centre, as WebDriver's element click takes
+        it (scrolled into view first); fails where another element covers
+        it there, as that click does."""
+        at = self.js("""const e = arguments[0];
+            e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+            const r = e.getClientRects()[0];
+            if (!r)
+                return null;
+            const left = Math.max(r.left, 0), right = Math.min(r.right, innerWidth);
+            const top = Math.max(r.top, 0), bottom = Math.min(r.bottom, innerHeight);
+            if (left >= right || top >= bottom)
+                return null;
+            const x = Math.floor((left + right) / 2), y = Math.floor((top + bottom) / 2);
+            const hit = document.elementFromPoint(x, y);
+            return [x, y, hit === e || e.contains(hit) ? '' : hit ? hit.outerHTML.slice(0, 120) : '?'];""",
+                     element)
+        if at is None:
+            fail(f'cannot {what} {element}: it is not in view')
+        if at[2]:
+            fail(f'cannot {what} {element}: another element would receive it: {at[2]}')
+        return {'type': 'pointerMove', 'x': at[0], 'y': at[1], 'origin': 'viewport'}
+
+    def click(self, element):
+        link = self.js("return !!arguments[0].closest('a[href]')", element)
+        since = len(self.bidi.events)
+        self.mouse(self.centre(element, 'click'), {'type': 'pointerDown', 'button': 0},
+                   {'type': 'pointerUp', 'button': 0})
+        if link:
+            # As WebDriver's element click does: a navigation that it
+            # starts is waited for.
+            def mine(event, *methods):
+                return event['method'] in methods and event['params'].get('context') == self.context
+            started = self.bidi.wait_event(lambda e: mine(
+                e, 'browsingContext.navigationStarted', 'browsingContext.fragmentNavigated'), 5, since)
+            if started and started['method'] == 'browsingContext.navigationStarted':
+                navigation = started['params'].get('navigation')
+                if not self.bidi.wait_event(lambda e: mine(e, 'browsingContext.load')
+                                            and e['params'].get('navigation') == navigation, 60, since):
+                    fail('the page that a link opened never loaded')
+
+    def press(self, element, button='left'):
+        self.mouse(self.centre(element, 'press'), {'type': 'pointerDown', 'button': BUTTONS[button]})
+
+    def release(self):
+        # WebDriver's Release Actions, as in Chromium.
+        self.bidi.command('input.releaseActions', {'context': self.context})
+
+    def screenshot(self, element, path):
+        """The element's box, device pixel for device pixel. Firefox 153
+        cuts a clip (an element's or a box's) from the whole CSS pixel
+        below its corner: the window at y = 46.67 would come with two rows
+        above it at 3x. So the shot is of the box's whole CSS pixels,
+        cut here to the element's device pixels."""
+        left, top, width, height, ratio = self.js("""const e = arguments[0];
+            e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+            const r = e.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height, devicePixelRatio];""", element)
+        x, y = math.floor(left), math.floor(top)
+        shot = self.bidi.command('browsingContext.captureScreenshot', {
+            'context': self.context, 'origin': 'viewport', 'format': {'type': 'image/png'},
+            'clip': {'type': 'box', 'x': x, 'y': y, 'width': math.ceil(left + width) - x,
+                     'height': math.ceil(top + height) - y}})
+        size, channels, rows = read_png(base64.b64decode(shot['data']))
+        dx, dy = round((left - x) * ratio), round((top - y) * ratio)
+        w, h = round(width * ratio), round(height * ratio)
+        if dx + w > size[0] or dy + h > size[1]:
+            fail(f'the screenshot of {element!r} is {size[0]} x {size[1]}, not {w} x {h} from ({dx}, {dy})')
+        with open(path, 'wb') as out:
+            out.write(write_png((w, h), channels, [row[dx * channels:(dx + w) * channels] for row in rows[dy:dy + h]]))
+        return True
+
+    def finish(self):
+        """Fails on console errors, requests outside the folder, or
+        resources from elsewhere; then closes the browser."""
+        try:
+            outside = self.outside()
+            self.bidi.wait_event(lambda e: False, 0.2)  # the last events to come
+            events = self.bidi.events
+            errors = [e['params'].get('text', '') for e in events
+                      if e['method'] == 'log.entryAdded' and e['params'].get('level') == 'error']
+            requested = [e['params']['request']['url'] for e in events if e['method'] == 'network.beforeRequestSent']
+            # (data: and blob: addresses ask nothing of any place.)
+            outside += [u for u in requested if not u.startswith((self.server.url, 'data:', 'blob:'))
+                        and u not in outside]
+        finally:
+            self.close()
+        self.judge(errors, outside)
+
+    def close(self):
+        if self.bidi:
+            try:
+                self.bidi.command('browser.close', {}, timeout=20)
+            except Exception:
+                pass  # it closes as it answers
+            self.bidi.close()
+        if self.process:
+            try:
+                self.process.wait(20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class FirefoxElement:
+    """An element of the page in Firefox, as a BiDi shared reference."""
+
+    def __init__(self, browser, shared_id):
+        self.browser = browser
+        self.shared_id = shared_id
+
+    def __eq__(self, other):
+        return isinstance(other, FirefoxElement) and other.shared_id == self.shared_id
+
+    def __hash__(self):
+        return hash(self.shared_id)
+
+    def __repr__(self):
+        return self.browser.js("""const e = arguments[0];
+            return e.id ? `#${e.id}` : e.outerHTML.slice(0, 80);""", self) or 'an element'
+
+    def click(self):
+        self.browser.click(self)
+
+    def screenshot(self, path):
+        return self.browser.screenshot(self, path)
+
+    def get_attribute(self, name):
+        """The attribute, or the property of that name, as Selenium's
+        get_attribute gives them: 'true' or None for boolean ones."""
+        return self.browser.js("""const e = arguments[0], name = arguments[1];
+            if (name === 'style')
+                return e.style.cssText;
+            if (['checked', 'selected', 'disabled', 'hidden', 'required', 'readonly', 'multiple',
+                 'open', 'autofocus'].includes(name.toLowerCase()))
+                return e[name] || e.hasAttribute(name) ? 'true' : null;
+            if (['value', 'href', 'src', 'index'].includes(name) && name in e && e[name] !== null)
+                return String(e[name]);
+            return e.getAttribute(name);""", self, name)
+
+    @property
+    def accessible_name(self):
+        fail(f'a test asked for the accessibility tree\'s name of {self!r}: Firefox\'s WebDriver BiDi gives '
+             'no accessible names; that check runs in Chromium only')
+
+
+ENGINES = {'chromium': ChromiumBrowser, 'firefox': FirefoxBrowser}
+
+
+def read_png(data):
+    """The size, the channels (3 or 4) and the rows of pixels of an 8-bit
+    RGB or RGBA PNG, as the browser writes it."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        fail('the browser\'s screenshot is no PNG')
+    at, packed, head = 8, [], None
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b'IHDR':
+            head = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            packed.append(body)
+    width, height, depth, colour, _, _, interlace = head
+    if depth != 8 or colour not in (2, 6) or interlace:
+        fail(f'the browser\'s screenshot is a PNG of depth {depth}, colour type {colour}, interlace {interlace}')
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b''.join(packed))
+    stride = width * channels
+    rows, above = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if kind == 1:
+            for i in range(channels, stride):
+                row[i] = (row[i] + row[i - channels]) & 0xff
+        elif kind == 2:
+            row = bytearray((a + b) & 0xff for a, b in zip(row, above))
+        elif kind in (3, 4):
+            for i in range(stride):
+                a = row[i - channels] if i >= channels else 0
+                b = above[i]
+                if kind == 3:
+                    row[i] = (row[i] + (a + b) // 2) & 0xff
+                    continue
+                c = above[i - channels] if i >= channels else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xff
+        rows.append(row)
+        above = row
+    return (width, height), channels, rows
+
+
+def write_png(size, channels, rows):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    head = struct.pack('>IIBBBBB', size[0], size[1], 8, 2 if channels == 3 else 6, 0, 0, 0)
+    pixels = zlib.compress(b''.join(b'\0' + bytes(row) for row in rows))
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) + chunk(b'IDAT', pixels) + chunk(b'IEND', b'')
 
 
 def session(test, **kwargs):
-    """Runs test(browser) on a fresh server and browser, on the folder
-    `page` (the page under test unless given)."""
+    """Runs test(browser) on a fresh server and browser (of ENGINE), on
+    the folder `page` (the page under test unless given)."""
     server = Server(kwargs.pop('page', PAGE), kwargs.pop('slow', ()))
     try:
-        browser = Browser(server, **kwargs)
+        browser = ENGINES[ENGINE](server, **kwargs)
         try:
             test(browser)
         finally:
@@ -349,9 +970,16 @@ def replay(program, inputs):
     return views
 
 
+def name_of(browser, element):
+    """The element's name as a screen reader gets it: from the
+    accessibility tree where the engine reads it (Chromium), else (Firefox,
+    whose WebDriver BiDi reads no such tree) the aria-label it comes from."""
+    return element.accessible_name if browser.accessibility_names else element.get_attribute('aria-label')
+
+
 def page_view(browser, names=False):
     """What the page shows (and, with names, what the accessibility tree
-    names): the cells, the message, the counters."""
+    names, see name_of): the cells, the message, the counters."""
     view = browser.js("""const text = id => document.getElementById(id).textContent;
         const files = {'x.png': 'X', 'o.png': 'O', 'vc.png': 'V', 'fel.png': 'F', 'inf.png': 'I'};
         const cells = [], pictures = [];
@@ -365,8 +993,8 @@ def page_view(browser, names=False):
                 values: ['PC', 'PU', 'PP'].map(text)};""")
     if names:
         # From the browser's accessibility tree, as a screen reader reads it.
-        view['cells'] = [browser.element(f'T({i})').accessible_name for i in range(1, 10)]
-        view['counters'] = [browser.element(c).accessible_name for c in ('PC', 'PU', 'PP')]
+        view['cells'] = [name_of(browser, browser.element(f'T({i})')) for i in range(1, 10)]
+        view['counters'] = [name_of(browser, browser.element(c)) for c in ('PC', 'PU', 'PP')]
     return view
 
 
@@ -488,13 +1116,14 @@ def test_match(mode, plan_program, replay_program):
                 fail(f"{plan['result']} by {mode}:\n  " + '\n  '.join(faults))
             print(f"ok      {plan['result']} by {mode}: {''.join(map(str, plan['moves']))}, {view['message']}")
 
-    session(play, query=f'?seed={SEED}', touch=mode == 'touch')
+    session(play, query=f'?seed={SEED}', **({'touch': True} if mode == 'touch' else {}))
 
 
 def test_access(replay_program):
-    """The cells' and counters' names in the accessibility tree, and the
-    polite live region's texts, each piece of news once, after every input
-    of a run that uses them all, against the game's own Match."""
+    """The cells' and counters' names in the accessibility tree (in
+    Firefox their aria-labels, see name_of), and the polite live region's
+    texts, each piece of news once, after every input of a run that uses
+    them all, against the game's own Match."""
     # A computer-first match with taken and locked digits, the score key,
     # arrows inside the board and at its edge; then clicks to its end.
     inputs = [('digit', 5), ('digit', 0), ('start', 1, 1), ('digit', 0), ('locked', 'H'), ('locked', 'U')]
@@ -568,7 +1197,8 @@ def test_access(replay_program):
         kept = browser.js("return document.getElementById('news').childElementCount")
         if kept != 10:
             fail(f'the live region keeps {kept} pieces, not the last 10')
-        print(f'ok      names and news after {len(done)} inputs: {", ".join(done)}')
+        names = 'names' if browser.accessibility_names else 'aria-labels'
+        print(f'ok      {names} and news after {len(done)} inputs: {", ".join(done)}')
 
     session(run, query=f'?seed={SEED}')
 
@@ -678,9 +1308,9 @@ def test_fonts():
         browser.element('TttAiuto.btnOK').click()
         browser.element('Gioco').click()
         browser.element('Info').click()
-        ActionChains(browser.driver).move_to_element(browser.element('JTInfo.JTIcona')).click_and_hold().perform()
+        browser.press(browser.element('JTInfo.JTIcona'))
         check('the about window with its icon held')
-        ActionChains(browser.driver).release().perform()
+        browser.release()
         browser.element('JTInfo.btn_OK').click()
         browser.js("document.getElementById('no-game').hidden = false")
         browser.element('btnOK').click()
@@ -741,8 +1371,7 @@ def test_phone():
 
 def alt_shift(browser, letter):
     """An access key as the page takes it: Alt+Shift with the letter."""
-    ActionChains(browser.driver).key_down(Keys.ALT).key_down(Keys.SHIFT).send_keys(letter.lower()) \
-        .key_up(Keys.SHIFT).key_up(Keys.ALT).perform()
+    browser.keys(Keys.ALT + Keys.SHIFT + letter.lower())
 
 
 def test_dialogs():
@@ -757,6 +1386,17 @@ def test_dialogs():
     def expect_open(browser, window, want, after):
         if is_open(browser, window) != want:
             fail(f'{window} is {"closed" if want else "still open"} after {after}')
+        # Modal: the main window out of reach, its Start taking no focus.
+        modal, reached = browser.js("""const dialog = document.getElementById(arguments[0] + '-dialog');
+            const start = document.getElementById('btnInizio'), was = document.activeElement;
+            start.focus();
+            const reached = document.activeElement === start;
+            if (reached)
+                was.focus();
+            return [dialog.matches(':modal'), reached];""", window)
+        if want and (not modal or reached):
+            fail(f'{window} is not modal after {after}: '
+                 + ('Start in the main window took the focus' if reached else 'it does not match :modal'))
 
     def run(browser):
         browser.wait_ready()
@@ -813,14 +1453,12 @@ def test_dialogs():
         icon = browser.element('JTInfo.JTIcona')
         signature = "return !document.querySelector('#JTInfo .signature').hidden"
         for button in ('left', 'right'):
-            actions = ActionChains(browser.driver).move_to_element(icon)
-            (actions.click_and_hold() if button == 'left' else actions.context_click()).perform()
-            held = browser.js(signature), icon.accessible_name
-            if button == 'left':
-                ActionChains(browser.driver).release().perform()
-                if held != (True, 'Signature lettering'):
-                    fail(f'while the icon is held: signature shown {held[0]}, icon named {held[1]!r}')
-            if browser.js(signature) or icon.accessible_name != 'Check-mark icon':
+            browser.press(icon, button)
+            held = browser.js(signature), name_of(browser, icon)
+            browser.release()
+            if button == 'left' and held != (True, 'Signature lettering'):
+                fail(f'while the icon is held: signature shown {held[0]}, icon named {held[1]!r}')
+            if browser.js(signature) or name_of(browser, icon) != 'Check-mark icon':
                 fail(f'after the {button} button is released the signature or the lettering stays')
         for key in (Keys.ESCAPE, Keys.ENTER, 'x'):
             browser.keys(key)
@@ -833,7 +1471,7 @@ def test_dialogs():
         browser.element('Gioco').click()
         browser.element('Info').click()
         expect_open(browser, 'JTInfo', True, 'About')
-        browser.driver.find_element('css selector', '#JTInfo-dialog .close').click()
+        browser.css('#JTInfo-dialog .close').click()
         expect_open(browser, 'JTInfo', False, 'its close box')
         after = page_view(browser)
         if after != before or browser.focused() != focus:
@@ -849,7 +1487,7 @@ def test_dialogs():
         if not browser.js("return document.getElementById('TttMain-frame').hidden && "
                           "!document.getElementById('ended').hidden"):
             fail('End leaves the window in place')
-        browser.driver.find_element('css selector', '#ended a').click()
+        browser.css('#ended a').click()
         browser.wait_ready()
         if page_view(browser)['values'] != ['0', '0', '0']:
             fail('playing again keeps the score')
@@ -1207,21 +1845,31 @@ def test_manifest(checker):
 
 
 def main():
-    global PAGE
-    if len(sys.argv) < 3:
+    global PAGE, ENGINE
+    argv = sys.argv[1:]
+    if argv and argv[0].startswith('--browser'):
+        option = argv.pop(0)
+        ENGINE = option.partition('=')[2] if '=' in option else argv.pop(0) if argv else ''
+        if ENGINE not in ENGINES:
+            fail(__doc__)
+    if len(argv) < 2:
         fail(__doc__)
-    PAGE = os.path.realpath(sys.argv[1])
+    ENGINES[ENGINE].check()
+    PAGE = os.path.realpath(argv[0])
     for file in ('index.html', 'page.js', 'tictactoe.js', 'tictactoe.wasm'):
         if not os.path.isfile(os.path.join(PAGE, file)):
             fail(f'no {file} in {PAGE}: build the page with scripts/web.sh')
-    test, args = sys.argv[2], sys.argv[3:]
+    test, args = argv[1], argv[2:]
     tests = {'layout': (test_layout, 1), 'match': (test_match, 3), 'access': (test_access, 1),
              'shots': (test_shots, 3), 'dialogs': (test_dialogs, 0), 'key_cases': (test_key_cases, 1),
              'touch_dialogs': (test_touch_dialogs, 0), 'offline': (test_offline, 4),
              'manifest': (test_manifest, 1), 'fonts': (test_fonts, 0), 'phone': (test_phone, 0)}
     if test not in tests or len(args) != tests[test][1]:
         fail(__doc__)
-    tests[test][0](*args)
+    try:
+        tests[test][0](*args)
+    except BiDiError as error:
+        fail(f'WebDriver BiDi: {error}')
 
 
 if __name__ == '__main__':
