@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The web page's start-up in Debian's headless Chromium against a minimal
 page: one static HTML file, no script, a box of the main window's outer
-size, padded to the bytes of the game page's first paint. First one load
-of the game page reads the window's outer size and the files its first
-paint needs, then the two pages load interleaved, each in a fresh browser
+size, padded to the bytes of the game page's first paint; and against the
+game page itself without its script ("static": the same folder, the
+script's tag taken out of index.html), which paints the same window and
+never loads the WebAssembly. First one load of the game page reads the
+window's outer size and the files its first paint needs, then the three
+pages load interleaved, each in a fresh browser
 profile (a first visit: no HTTP cache, no service worker), served from
 127.0.0.1. Each load gives the first contentful paint and the load event,
 and for the game also when the board takes clicks (#TttMain's
@@ -14,7 +17,7 @@ navigation's navigationStart, to the microsecond): the page's own
 performance entry is rounded to 4 ms.
 
 Writes one CSV row a load: label,load_ms,fcp_ms,ready_ms (ready_ms -1 on
-the minimal page), and the first paint's files and the minimal page's
+the minimal and static pages), and the first paint's files and the minimal page's
 size on standard error.
 
 usage: web_startup.py PAGE_DIR RUNS CSV
@@ -70,7 +73,8 @@ return [navigation && navigation.loadEventEnd > 0 ? navigation.loadEventEnd : nu
 
 
 class Server:
-    """The game's folder at /game/ and the minimal page's at /minimal/ on
+    """The game's folder at /game/, the minimal page's at /minimal/ and the
+    static copy's at /static/ on
     127.0.0.1, sent as a plain static server sends them, never from a
     cache."""
 
@@ -217,7 +221,9 @@ def survey(browser, url):
             .map(e => /url\\("?([^")]*)"?\\)/.exec(getComputedStyle(e).backgroundImage))
             .filter(m => m).map(m => m[1]);
         return [location.href, ...blocking, ...pictures];""")
-    names = sorted({'index.html' if f.endswith('/') else os.path.basename(f.split('?')[0]) for f in files})
+    # Pictures inlined as data: URLs come with the stylesheet's bytes.
+    names = sorted({'index.html' if f.endswith('/') else os.path.basename(f.split('?')[0])
+                    for f in files if not f.startswith('data:')})
     return size, names
 
 
@@ -237,6 +243,23 @@ def minimal_page(folder, size, total):
         page.write(head + '<!-- ' + '.' * pad + ' -->\n' + body)
 
 
+def static_copy(page):
+    """A copy of the page's folder whose index.html loads no script: the
+    window as it arrives, never played."""
+    folder = tempfile.mkdtemp()
+    for name in os.listdir(page):
+        shutil.copy(os.path.join(page, name), folder)
+    index = os.path.join(folder, 'index.html')
+    with open(index, encoding='utf-8') as file:
+        text = file.read()
+    tag = '<script type="module" src="page.js"></script>\n'
+    if tag not in text:
+        fail(f'{page}/index.html has no {tag.strip()}')
+    with open(index, 'w', encoding='utf-8') as file:
+        file.write(text.replace(tag, ''))
+    return folder
+
+
 def main():
     if len(sys.argv) != 4:
         fail(__doc__)
@@ -245,9 +268,10 @@ def main():
         if not os.path.isfile(os.path.join(page, file)):
             fail(f'no {file} in {page}: build the page with scripts/web.sh')
     minimal = tempfile.mkdtemp()
-    server = Server({'game': page, 'minimal': minimal})
+    static = static_copy(page)
+    server = Server({'game': page, 'minimal': minimal, 'static': static})
     try:
-        game_url, minimal_url = server.url + 'game/', server.url + 'minimal/'
+        game_url, minimal_url, static_url = server.url + 'game/', server.url + 'minimal/', server.url + 'static/'
         size, first_paint = fresh(functools.partial(survey, url=game_url))
         total = sum(os.path.getsize(os.path.join(page, f)) for f in first_paint)
         minimal_page(minimal, size, total)
@@ -264,16 +288,20 @@ def main():
         def bare(browser):
             return (*browser.load(minimal_url), -1)
 
+        def still(browser):
+            return (*browser.load(static_url), -1)
+
         with open(csv, 'w', encoding='ascii') as out:
             out.write('label,load_ms,fcp_ms,ready_ms\n')
             for _ in range(runs):
-                for label, action in (('game', game), ('minimal', bare)):
+                for label, action in (('game', game), ('minimal', bare), ('static', still)):
                     load, fcp, ready = fresh(action)
                     out.write(f'{label},{load:.1f},{fcp:.1f},{ready:.1f}\n')
                     out.flush()
     finally:
         server.close()
         shutil.rmtree(minimal, ignore_errors=True)
+        shutil.rmtree(static, ignore_errors=True)
 
 
 if __name__ == '__main__':
