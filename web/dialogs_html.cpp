@@ -132,7 +132,8 @@ std::string dialogsCss()
         << ".list{position:absolute;margin:0;padding:0;border:2px inset;font:inherit;overflow-y:scroll}\n"
         << ".list option{font:inherit}\n"
         << "#" << a::JTInfo.name << "{cursor:no-drop}\n"
-        << "#" << a::JTInfo.name << " .icon,#" << a::JTInfo.name << " .command{cursor:default}\n"
+        << "#" << a::JTInfo.name << " .icon,#" << a::JTInfo.name
+        << " .command{cursor:default}\n"
         // A finger held on the icon keeps it pressed, even as it slides a
         // little: no panning, no text selection or callout from it.
         << ".icon{background-size:32px 32px;touch-action:none;-webkit-user-select:none;user-select:none;"
