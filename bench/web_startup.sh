@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Web page start-up benchmark: the first contentful paint of the game's
 # page against a minimal static page of the same bytes (a box of the
-# window's outer size, no script), loads interleaved, each in a fresh
-# headless Chromium profile (bench/web_startup.py), and when the board
-# takes its first click. Prints the medians, the game's paint over the
-# minimal page's, the spread, the load average before and after, and the
-# page folder's size.
+# window's outer size, no script) and against its own copy without its
+# script (the same window, no WebAssembly), loads interleaved, each in a
+# fresh headless Chromium profile (bench/web_startup.py), and when the
+# board takes its first click. Prints the medians, the game's paint over
+# each other page's, the spread, the load average before and after, and
+# the page folder's size.
 # usage: bench/web_startup.sh [RUNS]
 #   RUNS: loads per page, default 20, at least 20
 # shellcheck source=../scripts/lib/common.sh
@@ -40,15 +41,16 @@ spread() {
 
 echo
 printf '%-8s %8s %8s %10s   %s\n' page "FCP ms" "load ms" "ready ms" "FCP spread"
-for label in game minimal; do
+for label in game minimal static; do
     ready=-
-    [ "$label" = minimal ] || ready=$(median game ready_ms)
+    [ "$label" != game ] || ready=$(median game ready_ms)
     printf '%-8s %8s %8s %10s   %s\n' "$label" "$(median "$label" fcp_ms)" "$(median "$label" load_ms)" \
         "$ready" "$(spread "$label" fcp_ms)"
 done
 echo "game ready spread: $(spread game ready_ms)"
 echo
 echo "game / minimal, first contentful paint (medians): $(ratio "$(median game fcp_ms)" "$(median minimal fcp_ms)")"
+echo "game / static, first contentful paint (medians): $(ratio "$(median game fcp_ms)" "$(median static fcp_ms)")"
 echo "load average: before $before, after $after ($(nproc) cores)"
 bytes=$(du -cb "$page"/* | tail -1 | cut -f1)
 packed=0
