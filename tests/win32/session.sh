@@ -88,7 +88,10 @@ window_gone() {
 start_program() {
     env "$@" wine "$program" >"$scratch/program.log" 2>&1 &
     program_pid=$!
-    wait_for 60 "the main window" "$(window_shown TttMain 1)" || { cat "$scratch/program.log" >&2; exit 1; }
+    # A generous bound: with many fresh Wine prefixes starting at once
+    # (the suite runs its tests side by side, and here two suites ran) one
+    # program once showed no window within 60 s.
+    wait_for 180 "the main window" "$(window_shown TttMain 1)" || { cat "$scratch/program.log" >&2; exit 1; }
     focus_window TttMain
 }
 
