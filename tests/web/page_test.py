@@ -220,9 +220,10 @@ class Browser:
         self.keys(Keys.SHIFT, key)
 
     def outside(self):
-        """The page's resources from outside the folder."""
+        """The page's resources from outside the folder (data: URLs, the
+        stylesheet's own fonts and pictures, ask no server)."""
         return self.js("""return performance.getEntriesByType('resource').map(e => e.name)
-            .filter(n => !n.startsWith(arguments[0]));""", self.server.url)
+            .filter(n => !n.startsWith(arguments[0]) && !n.startsWith('data:'));""", self.server.url)
 
     def judge(self, errors, outside):
         if errors:
