@@ -264,7 +264,7 @@ def main():
     if len(sys.argv) != 4:
         fail(__doc__)
     page, runs, csv = os.path.realpath(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    for file in ('index.html', 'style.css', 'page.js', 'tictactoe.wasm'):
+    for file in ('index.html', 'page.js', 'tictactoe.wasm'):
         if not os.path.isfile(os.path.join(page, file)):
             fail(f'no {file} in {page}: build the page with scripts/web.sh')
     minimal = tempfile.mkdtemp()

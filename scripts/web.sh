@@ -27,7 +27,7 @@ fi
 cmake --build "$dir" --parallel "$(nproc)" >/dev/null
 
 page=$dir/page
-for file in index.html style.css page.js tictactoe.js tictactoe.wasm; do
+for file in index.html page.js tictactoe.js tictactoe.wasm; do
     [ -s "$page/$file" ] || { echo "web.sh: the build made no $page/$file" >&2; exit 1; }
 done
 printf '%s\t%s bytes\n' "$page" "$(du -cb "$page"/* | tail -1 | cut -f1)"

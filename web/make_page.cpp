@@ -1,11 +1,12 @@
 // Writes the web page's generated files from the main window's design and
 // the match as the window opens: index.html (every control at its place,
 // with its caption, colours, picture and spoken name, so that the first
-// paint shows the window before the WebAssembly has loaded), style.css
-// (the classic look of the controls, the fonts, the cells' focus ring and
-// pointer, the pictures enlarged by whole pixels) and the pictures as PNG;
-// with the Game menu and the help and about windows of dialogs_html.cpp,
-// and the web app manifest with its icons (manifest.cpp).
+// paint shows the window before the WebAssembly has loaded, and in its
+// head the stylesheet: the classic look of the controls, the fonts, the
+// cells' focus ring and pointer, the pictures enlarged by whole pixels)
+// and the pictures as PNG; with the Game menu and the help and about
+// windows of dialogs_html.cpp, and the web app manifest with its icons
+// (manifest.cpp).
 // The stylesheet carries the font's faces, cut to the page's texts (which
 // `--texts` writes out for the build to cut by), and the option buttons'
 // boxes, so that nothing the first paint draws waits on another file.
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,7 +72,9 @@ public:
         : view_(view)
     {}
 
-    std::string html() const;
+    // The whole document; HEAD (the stylesheet and what goes before it)
+    // in its head.
+    std::string html(const std::string &head) const;
     // Whether Tab, which follows the page's order, visits the controls in
     // the window's focus order.
     bool focusInOrder() const { return focusable_ == dm::FocusOrder.size(); }
@@ -155,7 +159,7 @@ void Page::frame(std::ostream &out, const design::Control &c) const
     out << "</div>\n";
 }
 
-std::string Page::html() const
+std::string Page::html(const std::string &head) const
 {
     std::ostringstream out;
     const design::Window &w = dm::TttMain;
@@ -164,7 +168,7 @@ std::string Page::html() const
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<title>" << escaped(w.caption) << "</title>\n"
         << "<link rel=\"icon\" href=\"" << web::pictureFile(design::Picture::BoardIcon) << "\">\n"
-        << manifestLinks(appIcons()) << "<link rel=\"stylesheet\" href=\"style.css\">\n";
+        << manifestLinks(appIcons()) << head;
     out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
         << "</div>\n"
@@ -203,8 +207,11 @@ std::string css(const std::string &fonts)
     const design::Window &w = dm::TttMain;
     const dm::FocusRing &ring = dm::CellFocusRing;
     std::ostringstream out;
-    out << fonts << "/* The main window's look, written from its design. */\n"
-        << "body{margin:8px;background:#ffffff}\n"
+    out << fonts
+        << "/* The main window's look, written from its design. */\n"
+        // The page's own face from the start, so that no text of it
+        // asks the system for its default font.
+        << "body{margin:8px;background:#ffffff;font:" << fontCss(*w.font) << "}\n"
         << ".frame-window{display:inline-block;border:2px solid;border-color:#dfdfdf #000 #000 #dfdfdf;"
            "box-shadow:inset 1px 1px #fff,inset -1px -1px #808080;padding:2px;background:"
         << colourCss(w.ground)
@@ -263,9 +270,10 @@ std::string css(const std::string &fonts)
         << ".command:active{border-color:#000 #fff #fff #000;box-shadow:inset 1px 1px #808080}\n"
         << ".command:focus-visible{outline:1px dotted #000;outline-offset:-4px}\n"
         << ".offscreen{position:absolute;left:-10000px;width:1px;height:1px;overflow:hidden}\n";
-    // Every picture a control can come to show, fetched with the page
-    // rather than on the first move (or press) that needs it.
-    out << "body::after{content:";
+    // Every picture a control can come to show, fetched once the game is
+    // ready (after the first paint, which needs none of them) rather than
+    // on the first move (or press) that needs it.
+    out << "#" << w.name << "[data-ready=\"yes\"]::after{content:";
     for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
                               design::Picture::Inf, design::Picture::Lettering})
         out << "url(" << web::pictureFile(p) << ") ";
@@ -304,18 +312,22 @@ int main(int argc, char *argv[])
         return 2;
     }
     const std::string dir = argv[1];
-    const std::string fonts = fontFaceCss(argv[2]);
-    if (fonts.empty())
+    const std::map<std::string, std::string> faces = faceUrls(argv[2]);
+    if (faces.empty())
         return 1;
+    // The stylesheet in the document itself: the first paint waits on no
+    // other file. The faces the window draws as it opens are preloaded.
+    const std::string head = fontPreloads(faces, {dm::TttMain.font, &dm::MenuFont}) + "<style>\n"
+                             + css(fontFaceCss(faces)) + dialogsCss() + "</style>\n";
     // The window as it opens: no chance move is drawn before Start.
     const game::Match opening(std::make_unique<game::SeededRandomSource>(0));
     const Page page(opening.view());
-    const std::string html = page.html();
+    const std::string html = page.html(head);
     if (!page.focusInOrder()) {
         std::fprintf(stderr, "make_page: the page's order of controls is not the window's focus order\n");
         return 1;
     }
-    bool ok = write(dir + "/index.html", html) && write(dir + "/style.css", css(fonts) + dialogsCss());
+    bool ok = write(dir + "/index.html", html);
     for (int p = 0; p < design::PictureCount; ++p) {
         const auto picture = static_cast<design::Picture>(p);
         if (const char *file = web::pictureFile(picture))

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace web {
@@ -74,22 +75,44 @@ std::map<std::string, std::string> textByFace()
     return texts.faces();
 }
 
-std::string fontFaceCss(const std::string &dir)
+std::map<std::string, std::string> faceUrls(const std::string &dir)
 {
-    std::ostringstream out;
+    std::map<std::string, std::string> urls;
     for (const auto &[style, text] : textByFace()) {
         const std::string path = dir + '/' + style + ".woff2";
         std::ifstream file(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (!file || bytes.empty()) {
             std::fprintf(stderr, "make_page: no cut face %s\n", path.c_str());
-            return "";
+            return {};
         }
+        urls[style] = dataUrl("font/woff2", bytes);
+    }
+    return urls;
+}
+
+std::string fontFaceCss(const std::map<std::string, std::string> &faces)
+{
+    std::ostringstream out;
+    for (const auto &[style, url] : faces) {
         const bool bold = style.starts_with("Bold"), italic = style.ends_with("Italic");
         out << "@font-face{font-family:'" << PageFace << "';font-weight:" << (bold ? 700 : 400)
-            << ";font-style:" << (italic ? "italic" : "normal") << ";src:url(" << dataUrl("font/woff2", bytes)
-            << ") format('woff2')}\n";
+            << ";font-style:" << (italic ? "italic" : "normal") << ";src:url(" << url << ") format('woff2')}\n";
     }
+    return out.str();
+}
+
+std::string fontPreloads(const std::map<std::string, std::string> &faces,
+                         std::initializer_list<const design::Font *> fonts)
+{
+    std::set<std::string> styles;
+    for (const design::Font *font : fonts)
+        styles.insert(faceStyle(*font));
+    std::ostringstream out;
+    for (const std::string &style : styles)
+        if (const auto face = faces.find(style); face != faces.end())
+            out << "<link rel=\"preload\" as=\"font\" type=\"font/woff2\" crossorigin href=\"" << face->second
+                << "\">\n";
     return out.str();
 }
 

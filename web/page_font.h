@@ -7,6 +7,7 @@
 
 #include "design/look.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -24,9 +25,20 @@ std::string faceStyle(const design::Font &font);
 // own lines. UTF-8, characters repeated as they come.
 std::map<std::string, std::string> textByFace();
 
-// The @font-face rules of the cut faces in DIR (STYLE.woff2 for each
-// style of textByFace()), each face inlined as a data: URL. Empty, with a
-// message on standard error, when a file is missing.
-std::string fontFaceCss(const std::string &dir);
+// The cut faces in DIR (STYLE.woff2 for each style of textByFace()), by
+// style, each as a data: URL. Empty, with a message on standard error,
+// when a file is missing.
+std::map<std::string, std::string> faceUrls(const std::string &dir);
+
+// The @font-face rules of the faces.
+std::string fontFaceCss(const std::map<std::string, std::string> &faces);
+
+// Preloads, for the document's head, of the faces that draw FONTS. A
+// browser fetches a stylesheet's face only when a layout first needs it,
+// and lays the text out with a fallback font (found among the system's)
+// until it comes; a face preloaded at the same address is there for the
+// first layout.
+std::string fontPreloads(const std::map<std::string, std::string> &faces,
+                         std::initializer_list<const design::Font *> fonts);
 
 }  // namespace web

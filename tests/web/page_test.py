@@ -247,7 +247,7 @@ class ChromiumBrowser(Browser):
                  '(scripts/deps.sh browser installs it)')
 
     def __init__(self, server, query='', scale=1, without_webassembly=False, touch=False,
-                 without_service_workers=False):
+                 without_service_workers=False, first_script=None):
         super().__init__(server)
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
@@ -279,6 +279,9 @@ class ChromiumBrowser(Browser):
             # As on a plain http: address other than localhost.
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                         {'source': 'delete Navigator.prototype.serviceWorker;'})
+        if first_script:
+            # Runs in each document before anything of the page's own.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': first_script})
         self.driver.get(server.url + query)
 
     def app_manifest(self):
@@ -1274,13 +1277,43 @@ def text_fonts(browser):
     return probes
 
 
+# The state of each of the page's faces when the main window is first
+# laid out (its frame's first size).
+FACES_AT_FIRST_LAYOUT = """new MutationObserver((changes, watch) => {
+    const frame = document.getElementById('TttMain-frame');
+    if (!frame)
+        return;
+    watch.disconnect();
+    new ResizeObserver((entries, sizes) => {
+        sizes.disconnect();
+        document.documentElement.dataset.facesAtFirstLayout = JSON.stringify(
+            [...document.fonts].map(f => `${f.family} ${f.weight} ${f.style}: ${f.status}`));
+    }).observe(frame);
+}).observe(document, {childList: true, subtree: true});"""
+
+
 def test_fonts():
     """Every text the page shows, in the main window, the menu, the help
     and about windows (the signature too) and the lines that stand in for
     the window, drawn with the page's own face in the weight and slant it
-    asks for, none of it with a face of the system's."""
+    asks for, none of it with a face of the system's; and the window's
+    first layout waiting on no file but the document, with every face it
+    asks for already there, so that it lays out no text with a fallback
+    font of the system's, to lay it out again when the face comes."""
     def run(browser):
         browser.wait_ready()
+        faces = browser.js('return document.documentElement.dataset.facesAtFirstLayout')
+        if faces is None:
+            fail('the main window was never laid out (no first size of #TttMain-frame)')
+        asked = [face for face in json.loads(faces) if not face.endswith(': unloaded')]
+        if not asked or any(not face.endswith(': loaded') for face in asked):
+            fail(f'at the main window\'s first layout its faces were {asked or "none asked for"}, '
+                 'not all loaded')
+        print(f'ok      the first layout found its faces loaded: {", ".join(asked)}')
+        blocking = browser.js("""return performance.getEntriesByType('resource')
+            .filter(e => e.renderBlockingStatus === 'blocking').map(e => e.name)""")
+        if blocking:
+            fail(f'the first paint waited on {blocking}')
         seen = []
 
         def check(where):
@@ -1318,7 +1351,7 @@ def test_fonts():
         check('the page after OK')
         print(f'ok      {len(seen)} texts drawn with the page\'s face only')
 
-    session(run)
+    session(run, first_script=FACES_AT_FIRST_LAYOUT)
 
 
 def test_phone():
@@ -1778,8 +1811,13 @@ def test_offline(replay_program, cmake, writer, template):
         old = wait_cached(browser, folder)
         # A new build: a changed stylesheet, and the worker written again
         # by the build's own step.
-        with open(os.path.join(folder, 'style.css'), 'a', encoding='utf-8') as css:
-            css.write(':root{--build:next}\n')
+        index = os.path.join(folder, 'index.html')
+        with open(index, encoding='utf-8') as file:
+            text = file.read()
+        if '</style>' not in text:
+            fail(f'{index} has no stylesheet of its own')
+        with open(index, 'w', encoding='utf-8') as file:
+            file.write(text.replace('</style>', ':root{--build:next}\n</style>', 1))
         subprocess.run([cmake, f'-DTEMPLATE={template}', f'-DPAGE_DIR={folder}', '-P', writer], check=True)
         build = "return getComputedStyle(document.documentElement).getPropertyValue('--build').trim()"
         browser.driver.refresh()
