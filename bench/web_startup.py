@@ -27,6 +27,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -244,7 +245,7 @@ def minimal_page(folder, size, total):
 
 
 def static_copy(page):
-    """A copy of the page's folder whose index.html loads no script: the
+    """A copy of the page's folder whose index.html starts no script: the
     window as it arrives, never played."""
     folder = tempfile.mkdtemp()
     for name in os.listdir(page):
@@ -252,11 +253,13 @@ def static_copy(page):
     index = os.path.join(folder, 'index.html')
     with open(index, encoding='utf-8') as file:
         text = file.read()
-    tag = '<script type="module" src="page.js"></script>\n'
-    if tag not in text:
-        fail(f'{page}/index.html has no {tag.strip()}')
+    scripts = re.findall(r'<link rel="modulepreload"[^>]*>\n|<script\b.*?</script>\n', text, re.S)
+    if not scripts:
+        fail(f'{page}/index.html starts no script')
+    for script in scripts:
+        text = text.replace(script, '')
     with open(index, 'w', encoding='utf-8') as file:
-        file.write(text.replace(tag, ''))
+        file.write(text)
     return folder
 
 

@@ -169,7 +169,14 @@ std::string Page::html(const std::string &head) const
         << "<title>" << escaped(w.caption) << "</title>\n"
         << "<link rel=\"icon\" href=\"" << web::pictureFile(design::Picture::BoardIcon) << "\">\n"
         << manifestLinks(appIcons()) << head;
-    out << "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
+    // The game's script starts once the window is painted: in a task
+    // after the first frame's callbacks, which run before its paint. A
+    // page opened out of sight paints nothing until it is shown, and
+    // starts at once. The script is fetched meanwhile.
+    out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script type=\"module\">"
+        << "const start = () => import('./page.js');\n"
+        << "if (document.hidden) start(); else requestAnimationFrame(() => setTimeout(start));</script>\n"
+        << "</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
         << "</div>\n"
         << menuHtml() << "<main id=\"" << w.name << "\" class=\"window\" style=\"width:" << inside.width
@@ -270,10 +277,9 @@ std::string css(const std::string &fonts)
         << ".command:active{border-color:#000 #fff #fff #000;box-shadow:inset 1px 1px #808080}\n"
         << ".command:focus-visible{outline:1px dotted #000;outline-offset:-4px}\n"
         << ".offscreen{position:absolute;left:-10000px;width:1px;height:1px;overflow:hidden}\n";
-    // Every picture a control can come to show, fetched once the game is
-    // ready (after the first paint, which needs none of them) rather than
-    // on the first move (or press) that needs it.
-    out << "#" << w.name << "[data-ready=\"yes\"]::after{content:";
+    // Every picture a control can come to show, fetched with the page
+    // rather than on the first move (or press) that needs it.
+    out << "body::after{content:";
     for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
                               design::Picture::Inf, design::Picture::Lettering})
         out << "url(" << web::pictureFile(p) << ") ";
