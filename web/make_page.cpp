@@ -172,10 +172,13 @@ std::string Page::html(const std::string &head) const
     // The game's script starts once the window is painted: in a task
     // after the first frame's callbacks, which run before its paint. A
     // page opened out of sight paints nothing until it is shown, and
-    // starts at once. The script is fetched meanwhile.
-    out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script type=\"module\">"
+    // starts at once. The script is fetched meanwhile. The starter is a
+    // classic script, run as the parser meets it: an inline module would
+    // hold the document's end (and with it the first layout) until it
+    // had been compiled.
+    out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script>{\n"
         << "const start = () => import('./page.js');\n"
-        << "if (document.hidden) start(); else requestAnimationFrame(() => setTimeout(start));</script>\n"
+        << "if (document.hidden) start(); else requestAnimationFrame(() => setTimeout(start));\n}</script>\n"
         << "</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
         << "</div>\n"

@@ -1207,6 +1207,16 @@ def test_access(replay_program):
     session(run, query=f'?seed={SEED}')
 
 
+# Whether every picture the main window shows has loaded (each file
+# asked for once more, from the page's own cache).
+PICTURES_LOADED = """window.pictureProbes = window.pictureProbes || {};
+return [...document.querySelectorAll('#TttMain [data-picture]')].every(e => {
+    const file = e.dataset.picture;
+    const probe = window.pictureProbes[file] = window.pictureProbes[file] || Object.assign(new Image(), {src: file});
+    return probe.complete && probe.naturalWidth > 0;
+});"""
+
+
 def test_shots(checker, replay_program, plan_program):
     """The window at device pixel ratios 1, 2 and 3: grounds, text colours,
     the pictures enlarged by whole pixels, a keyboard-focused cell's ring,
@@ -1219,6 +1229,14 @@ def test_shots(checker, replay_program, plan_program):
 
     def check(browser, scale, name, pictures, colour, options, focused=0):
         path = f'{shots}/{name}-{scale}.png'
+        # The pictures the window shows, loaded: on a busy machine a quick
+        # match can end before the page's fetch of them has.
+        for _ in range(100):
+            if browser.js(PICTURES_LOADED):
+                break
+            time.sleep(0.05)
+        else:
+            fail(f'{name} at {scale}x: the pictures the window shows never loaded')
         browser.element('TttMain').screenshot(path)
         command = [checker, str(scale), path, pictures, colour, options] + ([str(focused)] if focused else [])
         result = subprocess.run(command, capture_output=True, text=True)
