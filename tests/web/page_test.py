@@ -515,6 +515,16 @@ FIREFOX_PREFS = {
 }
 
 
+def where(entry):
+    """Where a console entry of Firefox's came from: the script and line
+    of its stack's top, or that it has no stack."""
+    frames = (entry.get('stackTrace') or {}).get('callFrames') or []
+    if not frames:
+        return ' (no stack)'
+    top = frames[0]
+    return f" (at {top.get('url') or '?'}:{top.get('lineNumber', '?')} in {top.get('functionName') or '?'})"
+
+
 class FirefoxBrowser(Browser):
     """Debian's headless Firefox ESR through its WebDriver BiDi: started
     with --remote-debugging-port on a fresh profile, a BiDi-only session
@@ -743,7 +753,7 @@ class FirefoxBrowser(Browser):
             outside = self.outside()
             self.bidi.wait_event(lambda e: False, 0.2)  # the last events to come
             events = self.bidi.events
-            errors = [e['params'].get('text', '') for e in events
+            errors = [e['params'].get('text', '') + where(e['params']) for e in events
                       if e['method'] == 'log.entryAdded' and e['params'].get('level') == 'error']
             requested = [e['params']['request']['url'] for e in events if e['method'] == 'network.beforeRequestSent']
             # (data: and blob: addresses ask nothing of any place.)
