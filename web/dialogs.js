@@ -95,6 +95,10 @@ function setUpAbout() {
 // caption's letter, Space or Enter choose, and Escape closes it. `end`
 // ends the game. Returns what opens the menu from the keyboard.
 export function setUpMenu(end) {
+    // The two windows arrive as a template (kept out of the first paint);
+    // they take their place in the page before anything looks for them.
+    const dialogs = document.getElementById('dialogs');
+    dialogs.replaceWith(dialogs.content);
     const title = document.getElementById('Gioco');
     const menu = document.getElementById('Gioco-items');
     const items = [...menu.querySelectorAll('[role="menuitem"]')];

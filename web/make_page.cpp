@@ -192,9 +192,12 @@ std::string Page::html(const std::string &head) const
         else
             control(out, c);
     }
+    // Help and about come as a template, put in place by the script that
+    // opens them: the first paint neither styles them nor waits on the
+    // work a browser does at the document's end for the form controls it
+    // holds (the help window's list box, above all).
     out << "</main>\n</div>\n"
-        << helpHtml()
-        << aboutHtml()
+        << "<template id=\"dialogs\">" << helpHtml() << aboutHtml() << "</template>\n"
         // OK and End: a page cannot close its own tab, so the window
         // goes, and with it the score, as the program's end takes it.
         << "<p id=\"ended\" class=\"notice\" hidden>" << text::Ended << "<a href=\"\">" << text::PlayAgain
