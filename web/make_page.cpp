@@ -197,7 +197,8 @@ std::string Page::html(const std::string &head) const
     // work a browser does at the document's end for the form controls it
     // holds (the help window's list box, above all).
     out << "</main>\n</div>\n"
-        << "<template id=\"dialogs\">" << helpHtml() << aboutHtml() << "</template>\n"
+        << "<template id=\"dialogs\">" << helpHtml() << aboutHtml()
+        << "</template>\n"
         // OK and End: a page cannot close its own tab, so the window
         // goes, and with it the score, as the program's end takes it.
         << "<p id=\"ended\" class=\"notice\" hidden>" << text::Ended << "<a href=\"\">" << text::PlayAgain
