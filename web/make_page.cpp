@@ -172,12 +172,14 @@ std::string Page::html(const std::string &head) const
     // The game's script starts once the window is painted: in a task
     // after the first frame's callbacks, which run before its paint. A
     // page opened out of sight paints nothing until it is shown, and
-    // starts at once. The script is fetched meanwhile. The starter is a
+    // starts at once. The script is fetched meanwhile; the pictures the
+    // controls come to show are fetched as it starts (the root's
+    // `started` class). The starter is a
     // classic script, run as the parser meets it: an inline module would
     // hold the document's end (and with it the first layout) until it
     // had been compiled.
     out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script>{\n"
-        << "const start = () => import('./page.js');\n"
+        << "const start = () => { document.documentElement.classList.add('started'); import('./page.js'); };\n"
         << "if (document.hidden) start(); else requestAnimationFrame(() => setTimeout(start));\n}</script>\n"
         << "</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
@@ -284,9 +286,10 @@ std::string css(const std::string &fonts)
         << ".command:active{border-color:#000 #fff #fff #000;box-shadow:inset 1px 1px #808080}\n"
         << ".command:focus-visible{outline:1px dotted #000;outline-offset:-4px}\n"
         << ".offscreen{position:absolute;left:-10000px;width:1px;height:1px;overflow:hidden}\n";
-    // Every picture a control can come to show, fetched with the page
-    // rather than on the first move (or press) that needs it.
-    out << "body::after{content:";
+    // Every picture a control can come to show, fetched once the game's
+    // script starts (after the first paint; see the starter) rather than
+    // on the first move (or press) that needs it.
+    out << ".started body::after{content:";
     for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
                               design::Picture::Inf, design::Picture::Lettering})
         out << "url(" << web::pictureFile(p) << ") ";
