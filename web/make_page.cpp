@@ -172,14 +172,24 @@ std::string Page::html(const std::string &head) const
     // The game's script starts once the window is painted: in a task
     // after the first frame's callbacks, which run before its paint. A
     // page opened out of sight paints nothing until it is shown, and
-    // starts at once. The script is fetched meanwhile; the pictures the
-    // controls come to show are fetched as it starts (the root's
-    // `started` class). The starter is a
-    // classic script, run as the parser meets it: an inline module would
-    // hold the document's end (and with it the first layout) until it
-    // had been compiled.
-    out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script>{\n"
-        << "const start = () => { document.documentElement.classList.add('started'); import('./page.js'); };\n"
+    // starts at once. The script is fetched meanwhile. As it starts, every
+    // picture a control can come to show is fetched and decoded, rather
+    // than on the first move (or press) that needs it, and not with the
+    // window's first style, whose main thread their answers would share.
+    // The starter is a classic script, run as the parser meets it: an
+    // inline module would hold the document's end (and with it the first
+    // layout) until it had been compiled.
+    out << "<link rel=\"modulepreload\" href=\"page.js\">\n<script>{\nconst pictures = [";
+    const char *comma = "";
+    for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
+                              design::Picture::Inf, design::Picture::Lettering}) {
+        out << comma << "'" << web::pictureFile(p) << "'";
+        comma = ", ";
+    }
+    out << "];\nconst start = () => {\n"
+        << "    for (const file of pictures)\n"
+        << "        Object.assign(new Image(), { src: file }).decode().catch(() => {});\n"
+        << "    import('./page.js');\n};\n"
         << "if (document.hidden) start(); else requestAnimationFrame(() => setTimeout(start));\n}</script>\n"
         << "</head>\n<body>\n"
         << "<div class=\"frame-window\" id=\"" << w.name << "-frame\">\n<div class=\"title\">" << escaped(w.caption)
@@ -286,14 +296,6 @@ std::string css(const std::string &fonts)
         << ".command:active{border-color:#000 #fff #fff #000;box-shadow:inset 1px 1px #808080}\n"
         << ".command:focus-visible{outline:1px dotted #000;outline-offset:-4px}\n"
         << ".offscreen{position:absolute;left:-10000px;width:1px;height:1px;overflow:hidden}\n";
-    // Every picture a control can come to show, fetched once the game's
-    // script starts (after the first paint; see the starter) rather than
-    // on the first move (or press) that needs it.
-    out << ".started body::after{content:";
-    for (design::Picture p : {design::Picture::X, design::Picture::O, design::Picture::Vc, design::Picture::Fel,
-                              design::Picture::Inf, design::Picture::Lettering})
-        out << "url(" << web::pictureFile(p) << ") ";
-    out << ";position:absolute;left:-10000px;top:0;width:0;height:0;overflow:hidden}\n";
     return out.str();
 }
 
