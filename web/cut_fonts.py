@@ -46,7 +46,9 @@ def cut(style, text, out):
     source = f'{FONTS}/LiberationSans-{style}.ttf'
     if not os.path.isfile(source):
         fail(f'no {source}: install the Debian package fonts-liberation2 (scripts/deps.sh web installs it)')
-    font = TTFont(source)
+    # The source's own date stays in the cut face (not the time of the
+    # build), so that every build of the page is the same bytes.
+    font = TTFont(source, recalcTimestamp=False)
     lacking = sorted({c for c in text if ord(c) not in font.getBestCmap()})
     if lacking:
         fail(f'{source} has no glyph for {lacking}')

@@ -175,7 +175,9 @@ std::string Page::html(const std::string &head) const
     // starts at once. The script is fetched meanwhile. As it starts, every
     // picture a control can come to show is fetched and decoded, rather
     // than on the first move (or press) that needs it, and not with the
-    // window's first style, whose main thread their answers would share.
+    // window's first style, whose main thread their answers would share
+    // (one that cannot be had is left to the control that comes to show
+    // it, whose request fails as it would have).
     // The starter is a classic script, run as the parser meets it: an
     // inline module would hold the document's end (and with it the first
     // layout) until it had been compiled.
