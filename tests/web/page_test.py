@@ -753,8 +753,15 @@ class FirefoxBrowser(Browser):
             outside = self.outside()
             self.bidi.wait_event(lambda e: False, 0.2)  # the last events to come
             events = self.bidi.events
-            errors = [e['params'].get('text', '') + where(e['params']) for e in events
-                      if e['method'] == 'log.entryAdded' and e['params'].get('level') == 'error']
+            entries = [e['params'] for e in events
+                       if e['method'] == 'log.entryAdded' and e['params'].get('level') == 'error']
+            # The page's tab and its workers (which have no tab) are the
+            # page's; another tab's errors are Firefox's own (the tab it
+            # opens with, closed at the start), shown but not the page's.
+            theirs = [e for e in entries if e.get('source', {}).get('context') not in (None, self.context)]
+            for entry in theirs:
+                print(f"note    a console error in another of Firefox's tabs: {entry.get('text', '')}{where(entry)}")
+            errors = [e.get('text', '') + where(e) for e in entries if e not in theirs]
             requested = [e['params']['request']['url'] for e in events if e['method'] == 'network.beforeRequestSent']
             # (data: and blob: addresses ask nothing of any place.)
             outside += [u for u in requested if not u.startswith((self.server.url, 'data:', 'blob:'))
